@@ -1,0 +1,51 @@
+#include "harness/harness.h"
+
+#include <xmmintrin.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <vector>
+
+namespace evaluators {
+
+namespace {
+
+// MXCSR bit 15 (FZ, flush denormal results to zero) and bit 6 (DAZ, read
+// denormal operands as zero); every other bit stays as the process found it.
+constexpr unsigned int kFlushAndDenormalsAreZero = 0x8040;
+
+[[noreturn]] void fail(const char* message) {
+  std::fputs(message, stdout);  // no line end; exit() flushes stdout
+  std::exit(0);
+}
+
+}  // namespace
+
+int run_harness(std::size_t input_count, EvaluationFunction evaluate) {
+  _mm_setcsr(_mm_getcsr() | kFlushAndDenormalsAreZero);
+
+  std::FILE* input = std::fopen("input.txt", "rt");
+  if (input == nullptr) fail("Can not open the input file!!!");
+
+  // A read that fails leaves its element untouched: start every element as
+  // a quiet NaN so that a truncated or malformed file can never yield a
+  // plausible number.
+  std::vector<float> values(input_count,
+                            std::numeric_limits<float>::quiet_NaN());
+  for (float& value : values) {
+    // The outcome of each read is deliberately not tested.
+    static_cast<void>(std::fscanf(input, "%f", &value));
+  }
+  std::fclose(input);
+
+  std::FILE* output = std::fopen("output.txt", "wt");
+  if (output == nullptr) fail("Can not open the output file!!!");
+
+  const float result = evaluate(InputVector(values.data(), values.size()));
+  std::fprintf(output, "%f", double(result));
+  std::fclose(output);
+  return 0;
+}
+
+}  // namespace evaluators

@@ -1,0 +1,39 @@
+// The shared run of every evaluator program: floating-point mode, the
+// "input.txt" / "output.txt" file protocol, the two failure messages and
+// exit status 0. Each program supplies only its input count and one pure
+// evaluation function.
+#pragma once
+
+#include <cstddef>
+
+namespace evaluators {
+
+// Read-only view of the N single-precision inputs of one run, indexed from 1
+// so that x(k) is the k-th value read, as the formulas number them.
+class InputVector {
+ public:
+  constexpr InputVector(const float* values, std::size_t count) noexcept
+      : values_(values), count_(count) {}
+
+  constexpr float operator()(std::size_t k) const noexcept {
+    return values_[k - 1];
+  }
+  constexpr std::size_t size() const noexcept { return count_; }
+  constexpr const float* data() const noexcept { return values_; }
+
+ private:
+  const float* values_;
+  std::size_t count_;
+};
+
+// The evaluation function of a program: straight-line arithmetic over the
+// inputs and the program's constants, no state, no I/O, no failure path.
+using EvaluationFunction = float (*)(const InputVector& x);
+
+// Performs one run and returns the exit status 0 for main to return.
+// When a file cannot be opened it prints its message and ends the process
+// itself, with status 0. An input whose read fails (short, empty or
+// non-numeric file) holds a quiet NaN.
+int run_harness(std::size_t input_count, EvaluationFunction evaluate);
+
+}  // namespace evaluators
