@@ -1,5 +1,7 @@
 #include "tools/tablegen/tablegen.h"
 
+#include "tools/tablegen/decimal.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -50,12 +52,7 @@ std::string generated_file_banner(const std::string& table_name) {
 }
 
 std::string shortest_decimal(double value) {
-  char text[64];
-  for (int digits = 1; digits <= 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    if (std::strtod(text, nullptr) == value) break;
-  }
-  std::string s = text;
+  std::string s = shortest_g(value);
   if (s.find_first_of(".en") == std::string::npos) s += ".0";
   return s;
 }
