@@ -1,0 +1,20 @@
+// quart02: windowed autocorrelation energy of 20 inputs with window length 10,
+// the expanded polynomial in single precision.
+#include "harness/harness.h"
+#include "quartic/autocorrelation_energy.h"
+
+namespace {
+
+constexpr std::size_t kInputCount = 20;
+constexpr std::size_t kWindowLength = 10;
+
+constexpr auto kEnergyTerms =
+    evaluators::quartic::energy_terms<kInputCount, kWindowLength>();
+
+float evaluate(const evaluators::InputVector& x) {
+  return evaluators::quartic::evaluate_terms(kEnergyTerms, x);
+}
+
+}  // namespace
+
+int main() { return evaluators::run_harness(kInputCount, evaluate); }

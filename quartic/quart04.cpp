@@ -1,0 +1,20 @@
+// quart04: windowed autocorrelation energy of 25 inputs with window length 6,
+// the expanded polynomial in single precision.
+#include "harness/harness.h"
+#include "quartic/autocorrelation_energy.h"
+
+namespace {
+
+constexpr std::size_t kInputCount = 25;
+constexpr std::size_t kWindowLength = 6;
+
+constexpr auto kEnergyTerms =
+    evaluators::quartic::energy_terms<kInputCount, kWindowLength>();
+
+float evaluate(const evaluators::InputVector& x) {
+  return evaluators::quartic::evaluate_terms(kEnergyTerms, x);
+}
+
+}  // namespace
+
+int main() { return evaluators::run_harness(kInputCount, evaluate); }

@@ -1,0 +1,20 @@
+// quart06: windowed autocorrelation energy of 30 inputs with window length 8,
+// the expanded polynomial in single precision.
+#include "harness/harness.h"
+#include "quartic/autocorrelation_energy.h"
+
+namespace {
+
+constexpr std::size_t kInputCount = 30;
+constexpr std::size_t kWindowLength = 8;
+
+constexpr auto kEnergyTerms =
+    evaluators::quartic::energy_terms<kInputCount, kWindowLength>();
+
+float evaluate(const evaluators::InputVector& x) {
+  return evaluators::quartic::evaluate_terms(kEnergyTerms, x);
+}
+
+}  // namespace
+
+int main() { return evaluators::run_harness(kInputCount, evaluate); }
