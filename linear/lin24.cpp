@@ -1,0 +1,20 @@
+// lin24: r = M*(x1+...+x8) + sum_{k=9..152} c_k*x_k, double-precision
+// evaluation: the leading block is summed first and multiplied once by M.
+#include "harness/harness.h"
+#include "linear/big_m_form.h"
+#include "linear/lin24_table.h"
+
+namespace {
+
+constexpr std::size_t kInputCount = 152;
+constexpr std::size_t kBlockSize = 8;
+constexpr double kBigM = 93203.2155531379;
+
+constexpr evaluators::BigMForm<kInputCount, kBlockSize> kForm{
+    kBigM, evaluators::lin24_table::kCoefficients};
+
+float evaluate(const evaluators::InputVector& x) { return kForm(x); }
+
+}  // namespace
+
+int main() { return evaluators::run_harness(kInputCount, evaluate); }

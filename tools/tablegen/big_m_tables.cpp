@@ -1,0 +1,197 @@
+// Coefficient tables of the big-M programs lin21..lin24 and lin26..lin28.
+//
+// Each program states its N, K, the greatest entry and the first, last and
+// least entries of its table; the generator fills the other entries so that
+// the table keeps the family's layout:
+//   - every entry positive, the entries pairwise distinct, each strictly
+//     between the least and the greatest entry;
+//   - the last 3K entries are K triples, each strictly decreasing; the first
+//     entry of a triple has 6 to 8 digits after the point;
+//   - every other drawn entry has exactly 15 significant digits, which for
+//     these magnitudes (10 to 1000) means 12 or 13 digits after the point.
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/tablegen/scaled_decimal.h"
+#include "tools/tablegen/tablegen.h"
+
+namespace {
+
+using tablegen::ScaledDecimal;
+
+struct StatedEntry {
+  std::size_t input;  // k of c_k
+  const char* text;   // the decimal as stated
+};
+
+struct BigMMember {
+  const char* name;
+  std::size_t input_count;  // N
+  std::size_t block_size;   // K
+  StatedEntry first, last, least, greatest;
+  std::uint64_t seed;
+};
+
+constexpr int kSignificantDigits = 15;
+
+struct Entry {
+  bool set = false;
+  ScaledDecimal value;
+  std::string text;
+};
+
+class TableBuilder {
+ public:
+  explicit TableBuilder(const BigMMember& member)
+      : member_(member),
+        random_(member.seed),
+        entries_(member.input_count + 1),
+        least_(tablegen::parse_scaled_decimal(member.least.text)),
+        greatest_(tablegen::parse_scaled_decimal(member.greatest.text)) {
+    for (const StatedEntry& e :
+         {member.first, member.last, member.least, member.greatest}) {
+      set(e.input, tablegen::parse_scaled_decimal(e.text), e.text);
+    }
+  }
+
+  std::string build() {
+    const std::size_t n = member_.input_count, k = member_.block_size;
+    const std::size_t triples_start = n - 3 * k + 1;
+    for (std::size_t i = k + 1; i < triples_start; ++i) {
+      if (!entries_[i].set) draw_plain(i);
+    }
+    for (std::size_t t = 0; t < k; ++t) draw_triple(triples_start + 3 * t);
+    return text();
+  }
+
+ private:
+  void set(std::size_t input, ScaledDecimal value, std::string text) {
+    if (entries_[input].set || !used_.insert(value).second) {
+      throw std::logic_error("stated entries collide");
+    }
+    entries_[input] = {true, value, std::move(text)};
+  }
+
+  // An entry with exactly 15 significant digits, not yet in the table.
+  std::pair<ScaledDecimal, std::string> plain_candidate() {
+    for (;;) {
+      ScaledDecimal value;
+      int places = 0;
+      if (tablegen::draw_significant(random_, least_, greatest_,
+                                     kSignificantDigits, value, places) &&
+          !used_.count(value)) {
+        return {value, tablegen::scaled_decimal_text(value, places)};
+      }
+    }
+  }
+
+  // A triple's first entry: 6, 7 or 8 digits after the point.
+  std::pair<ScaledDecimal, std::string> short_candidate() {
+    for (;;) {
+      const int places = int(random_.between(6, 8));
+      ScaledDecimal value;
+      if (tablegen::draw_places(random_, least_, greatest_, places, value) &&
+          !used_.count(value)) {
+        return {value, tablegen::scaled_decimal_text(value, places)};
+      }
+    }
+  }
+
+  void draw_plain(std::size_t input) {
+    auto [value, text] = plain_candidate();
+    set(input, value, std::move(text));
+  }
+
+  // Draws the entries of the triple at inputs a, a+1, a+2 that are not
+  // stated, again and again until the triple strictly decreases.
+  void draw_triple(std::size_t a) {
+    for (;;) {
+      Entry drawn[3];
+      bool distinct = true;
+      for (std::size_t i = 0; i < 3; ++i) {
+        if (entries_[a + i].set) {
+          drawn[i] = entries_[a + i];
+          continue;
+        }
+        auto [value, text] = i == 0 ? short_candidate() : plain_candidate();
+        drawn[i] = {true, value, std::move(text)};
+        for (std::size_t j = 0; j < i; ++j) {
+          distinct = distinct && drawn[j].value != value;
+        }
+      }
+      if (!distinct || !(drawn[0].value > drawn[1].value) ||
+          !(drawn[1].value > drawn[2].value)) {
+        continue;
+      }
+      for (std::size_t i = 0; i < 3; ++i) {
+        if (!entries_[a + i].set) set(a + i, drawn[i].value, drawn[i].text);
+      }
+      return;
+    }
+  }
+
+  std::string text() const {
+    const std::size_t n = member_.input_count, k = member_.block_size;
+    const std::string name = member_.name;
+    std::ostringstream out;
+    out << tablegen::generated_file_banner(name);
+    out << "// " << name << ": the coefficients c" << k + 1 << "..c" << n
+        << " of the inputs after the leading block\n"
+        << "// x1..x" << k << ". c" << member_.first.input << ", c"
+        << member_.last.input << ", c" << member_.least.input
+        << " (least) and c" << member_.greatest.input
+        << " (greatest) are the program's\n"
+        << "// stated entries; the others are drawn between the least and "
+           "the greatest.\n"
+        << "#pragma once\n\n#include <array>\n\n"
+        << "namespace evaluators::" << name << "_table {\n\n"
+        << "inline constexpr std::array<double, " << n - k
+        << "> kCoefficients = {\n";
+    for (std::size_t i = k + 1; i <= n; ++i) {
+      out << "    " << entries_[i].text << ",  // c" << i << "\n";
+    }
+    out << "};\n\n}  // namespace evaluators::" << name << "_table\n";
+    return out.str();
+  }
+
+  const BigMMember& member_;
+  tablegen::Random random_;
+  std::vector<Entry> entries_;  // indexed by input, 0..N
+  std::set<ScaledDecimal> used_;
+  ScaledDecimal least_, greatest_;
+};
+
+// N, K, the stated entries and a fixed seed of each member.
+constexpr BigMMember kMembers[] = {
+    {"lin21", 116, 4, {5, "476.627680186915"}, {116, "110.035201882344"},
+     {53, "20.13413882933"}, {70, "833.085816488132"}, 0x6c696e3231000001},
+    {"lin22", 132, 6, {7, "63.4638470839033"}, {132, "83.6038830543306"},
+     {73, "33.1863391968753"}, {88, "920.634818812952"}, 0x6c696e3232000001},
+    {"lin23", 140, 7, {8, "213.063116318789"}, {140, "83.9269383442227"},
+     {39, "26.8704357917498"}, {23, "817.814884544082"}, 0x6c696e3233000001},
+    {"lin24", 152, 8, {9, "403.928572687557"}, {152, "73.1178281922949"},
+     {18, "12.4456890694952"}, {63, "932.032155531379"}, 0x6c696e3234000001},
+    {"lin26", 192, 8, {9, "111.366069033018"}, {192, "83.8297118343163"},
+     {36, "16.5055441265287"}, {165, "887.286114762329"}, 0x6c696e3236000001},
+    {"lin27", 208, 8, {9, "208.792389579557"}, {208, "75.017245954943"},
+     {109, "15.2686323496579"}, {128, "901.139517259906"}, 0x6c696e3237000001},
+    {"lin28", 232, 8, {9, "280.015478914038"}, {232, "103.53764225876"},
+     {198, "13.2008683362507"}, {183, "977.916607937591"}, 0x6c696e3238000001},
+};
+
+template <std::size_t I>
+std::string make_table() {
+  return TableBuilder(kMembers[I]).build();
+}
+
+const tablegen::Registration lin21{{"lin21", "linear/lin21_table.h", &make_table<0>}};
+const tablegen::Registration lin22{{"lin22", "linear/lin22_table.h", &make_table<1>}};
+const tablegen::Registration lin23{{"lin23", "linear/lin23_table.h", &make_table<2>}};
+const tablegen::Registration lin24{{"lin24", "linear/lin24_table.h", &make_table<3>}};
+const tablegen::Registration lin26{{"lin26", "linear/lin26_table.h", &make_table<4>}};
+const tablegen::Registration lin27{{"lin27", "linear/lin27_table.h", &make_table<5>}};
+const tablegen::Registration lin28{{"lin28", "linear/lin28_table.h", &make_table<6>}};
+
+}  // namespace
