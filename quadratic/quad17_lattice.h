@@ -1,0 +1,28 @@
+// quad17 lattice: 16 three-component site vectors on a periodic 4 x 4 lattice, couplings +1/-1.
+#pragma once
+
+#include <cstddef>
+
+#include "quadratic/lattice_form.h"
+
+namespace evaluators::quad17 {
+
+inline constexpr std::size_t kInputCount = 48;
+inline constexpr lattice::AxisLengths<2> kAxisLengths{4, 4};
+inline constexpr std::size_t kSiteCount = 16;
+inline constexpr std::size_t kBondCount = 32;
+
+// J_k(s) for s = 0, 1, 2, ...: one sign per site, in groups of one run of
+// the last axis; '.' marks a site without a coupling on that axis.
+inline constexpr lattice::CouplingTable<2, kSiteCount> kCouplings{{
+    lattice::signs<kSiteCount>("+++- -+-- -+-- +-++"),  // axis 1 (length 4)
+    lattice::signs<kSiteCount>("-+-- --++ ++-+ +-+-"),  // axis 2 (length 4)
+}};
+
+// The bonds in summation order, derived from the lattice and its couplings.
+inline constexpr auto kBonds =
+    lattice::bonds<kBondCount>(kAxisLengths, kCouplings);
+
+static_assert(kInputCount == lattice::kComponents * kSiteCount);
+
+}  // namespace evaluators::quad17

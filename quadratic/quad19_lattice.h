@@ -1,0 +1,29 @@
+// quad19 lattice: 24 three-component site vectors on a periodic 4 x 2 x 3 lattice, couplings +1/-1.
+#pragma once
+
+#include <cstddef>
+
+#include "quadratic/lattice_form.h"
+
+namespace evaluators::quad19 {
+
+inline constexpr std::size_t kInputCount = 72;
+inline constexpr lattice::AxisLengths<3> kAxisLengths{4, 2, 3};
+inline constexpr std::size_t kSiteCount = 24;
+inline constexpr std::size_t kBondCount = 60;
+
+// J_k(s) for s = 0, 1, 2, ...: one sign per site, in groups of one run of
+// the last axis; '.' marks a site without a coupling on that axis.
+inline constexpr lattice::CouplingTable<3, kSiteCount> kCouplings{{
+    lattice::signs<kSiteCount>("--+ ++- -++ -+- --- --- -++ -+-"),  // axis 1 (length 4)
+    lattice::signs<kSiteCount>("+++ ... -++ ... +-+ ... +++ ..."),  // axis 2 (length 2)
+    lattice::signs<kSiteCount>("+-+ +-- +++ --- --- +-+ +++ ++-"),  // axis 3 (length 3)
+}};
+
+// The bonds in summation order, derived from the lattice and its couplings.
+inline constexpr auto kBonds =
+    lattice::bonds<kBondCount>(kAxisLengths, kCouplings);
+
+static_assert(kInputCount == lattice::kComponents * kSiteCount);
+
+}  // namespace evaluators::quad19
