@@ -197,10 +197,11 @@ class EnergyRule {
   }
 };
 
-// One term as it is evaluated: a single-precision coefficient and its inputs.
+// One term as it is evaluated: a single-precision coefficient and its inputs,
+// packed small so that the whole table stays compact.
 struct FloatTerm {
-  std::size_t degree;
-  std::array<std::size_t, 4> inputs;
+  std::uint8_t degree;
+  std::array<std::uint8_t, 4> inputs;
   float coefficient;
 };
 
@@ -210,11 +211,16 @@ struct FloatTerm {
 template <std::size_t kInputs, std::size_t kWindowLength,
           auto kSetSummands = kNoSetSummands>
 constexpr auto energy_terms() {
+  static_assert(kInputs <= 255, "input numbers are held in one byte");
   constexpr auto exact = EnergyRule<kInputs, kWindowLength, kSetSummands>::terms();
   std::array<FloatTerm, exact.size()> table{};
   for (std::size_t n = 0; n < exact.size(); ++n) {
-    table[n] = FloatTerm{exact[n].degree, exact[n].inputs,
-                         static_cast<float>(exact[n].coefficient)};
+    FloatTerm& term = table[n];
+    term.degree = static_cast<std::uint8_t>(exact[n].degree);
+    for (std::size_t m = 0; m < 4; ++m) {
+      term.inputs[m] = static_cast<std::uint8_t>(exact[n].inputs[m]);
+    }
+    term.coefficient = static_cast<float>(exact[n].coefficient);
   }
   return table;
 }
