@@ -49,16 +49,23 @@ inline int digits_after_point(double value) {
 // is "-12.345"; fixed_decimal(5, 3) is "0.005".
 inline std::string fixed_decimal(std::int64_t scaled, int places) {
   const bool negative = scaled < 0;
-  std::string digits =
+  const std::string digits =
       std::to_string(negative ? -static_cast<std::uint64_t>(scaled)
                               : static_cast<std::uint64_t>(scaled));
-  if (places > 0) {
-    if (int(digits.size()) <= places) {
-      digits.insert(0, std::size_t(places - int(digits.size()) + 1), '0');
-    }
-    digits.insert(digits.size() - std::size_t(places), ".");
+  std::string text;
+  if (negative) text += '-';
+  if (places <= 0) return text += digits;
+  const std::size_t fraction = std::size_t(places);
+  if (digits.size() <= fraction) {
+    text += "0.";
+    text.append(fraction - digits.size(), '0');
+    text += digits;
+  } else {
+    text.append(digits, 0, digits.size() - fraction);
+    text += '.';
+    text.append(digits, digits.size() - fraction, fraction);
   }
-  return negative ? "-" + digits : digits;
+  return text;
 }
 
 }  // namespace tablegen
