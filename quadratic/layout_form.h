@@ -40,10 +40,12 @@ enum class ProductKind {
   kSharedLast,    // x(a,c)*x(b,c), coefficient -2*weight(a,b)*width(c)
 };
 
+// Coefficients are whole numbers held as single-precision constants, as the
+// evaluation uses them.
 struct Product {
   std::size_t first;   // input numbers, first < second
   std::size_t second;
-  int coefficient;
+  float coefficient;
   ProductKind kind;
 };
 
@@ -61,8 +63,8 @@ constexpr std::size_t product_count(const Instance<Items>& instance) {
 
 template <std::size_t Items, std::size_t Products>
 struct Expansion {
-  int constant = 0;
-  std::array<int, pair_count(Items)> linear{};  // linear[k-1] multiplies x_k
+  float constant = 0.0f;
+  std::array<float, pair_count(Items)> linear{};  // linear[k-1] multiplies x_k
   std::array<Product, Products> products{};
 };
 
@@ -77,6 +79,7 @@ struct Expansion {
 template <std::size_t Products, std::size_t Items>
 constexpr Expansion<Items, Products> expand(const Instance<Items>& instance) {
   Expansion<Items, Products> e;
+  std::array<int, pair_count(Items)> linear{};
   int twice_constant = 0;
   std::size_t made = 0;
   const auto input = [](std::size_t a, std::size_t b) {
@@ -84,7 +87,7 @@ constexpr Expansion<Items, Products> expand(const Instance<Items>& instance) {
   };
   const auto add_product = [&](std::size_t first, std::size_t second,
                                int coefficient, ProductKind kind) {
-    e.products[made++] = Product{first, second, coefficient, kind};
+    e.products[made++] = Product{first, second, float(coefficient), kind};
   };
   for (std::size_t p = 1; p <= Items; ++p) {
     for (std::size_t q = p + 1; q <= Items; ++q) {
@@ -95,26 +98,27 @@ constexpr Expansion<Items, Products> expand(const Instance<Items>& instance) {
         if (v == p || v == q) continue;
         const int bw = beta * instance.width[v - 1];
         if (v < p) {
-          e.linear[input(v, p) - 1] += bw;
-          e.linear[input(v, q) - 1] += bw;
+          linear[input(v, p) - 1] += bw;
+          linear[input(v, q) - 1] += bw;
           add_product(input(v, p), input(v, q), -2 * bw,
                       ProductKind::kSharedFirst);
         } else if (v < q) {
           twice_constant += 2 * bw;
-          e.linear[input(p, v) - 1] -= bw;
-          e.linear[input(v, q) - 1] -= bw;
+          linear[input(p, v) - 1] -= bw;
+          linear[input(v, q) - 1] -= bw;
           add_product(input(p, v), input(v, q), 2 * bw,
                       ProductKind::kSharedMiddle);
         } else {
-          e.linear[input(p, v) - 1] += bw;
-          e.linear[input(q, v) - 1] += bw;
+          linear[input(p, v) - 1] += bw;
+          linear[input(q, v) - 1] += bw;
           add_product(input(p, v), input(q, v), -2 * bw,
                       ProductKind::kSharedLast);
         }
       }
     }
   }
-  e.constant = twice_constant / 2;
+  e.constant = float(twice_constant / 2);
+  for (std::size_t k = 0; k < linear.size(); ++k) e.linear[k] = float(linear[k]);
   return e;
 }
 
@@ -124,12 +128,12 @@ constexpr Expansion<Items, Products> expand(const Instance<Items>& instance) {
 template <std::size_t Items, std::size_t Products>
 float evaluate(const Expansion<Items, Products>& e,
                const evaluators::InputVector& x) {
-  float r = float(e.constant);
+  float r = e.constant;
   for (std::size_t k = 1; k <= e.linear.size(); ++k) {
-    r += float(e.linear[k - 1]) * x(k);
+    r += e.linear[k - 1] * x(k);
   }
   for (const Product& t : e.products) {
-    r += float(t.coefficient) * (x(t.first) * x(t.second));
+    r += t.coefficient * (x(t.first) * x(t.second));
   }
   return r;
 }

@@ -53,7 +53,7 @@ struct FirstHalfOuter {
 
 struct Term {
   std::size_t partner;
-  int coefficient;
+  float coefficient;  // a whole number of at most 700, exact in single precision
 };
 
 struct Outer {
@@ -112,7 +112,7 @@ constexpr Form<Outers, Terms> build(
           const std::size_t b = input_of(link.second_group, q);
           if (outer_input(first_half_outers, a, b) != y) continue;
           form.terms[term_count++] =
-              Term{y == a ? b : a, link.weight * position_weight(p, q)};
+              Term{y == a ? b : a, float(link.weight * position_weight(p, q))};
           ++outer.term_count;
         }
       }
@@ -133,9 +133,9 @@ float evaluate(const Form<Outers, Terms>& form,
                const evaluators::InputVector& x) {
   const auto outer_product = [&](const Outer& outer) {
     const Term* t = &form.terms[outer.first_term];
-    float partner_sum = float(t[0].coefficient) * x(t[0].partner);
+    float partner_sum = t[0].coefficient * x(t[0].partner);
     for (std::size_t k = 1; k < outer.term_count; ++k) {
-      partner_sum += float(t[k].coefficient) * x(t[k].partner);
+      partner_sum += t[k].coefficient * x(t[k].partner);
     }
     return x(outer.input) * partner_sum;
   };

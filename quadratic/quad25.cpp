@@ -9,7 +9,7 @@
 
 namespace {
 
-static_assert(quad25::kExpansion.constant == 22909);
+static_assert(quad25::kExpansion.constant == 22909.0f);
 static_assert(quad25::kExpansion.products.size() == 2538);
 
 float evaluate(const evaluators::InputVector& x) {

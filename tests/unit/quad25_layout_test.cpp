@@ -33,6 +33,19 @@ std::size_t input(std::size_t a, std::size_t b) {
   return layout_form::pair_input(kItemCount, a, b);
 }
 
+// The coefficients are single-precision whole numbers; read one as an int.
+int whole(float v) {
+  const int n = static_cast<int>(v);
+  EXPECT_EQ(float(n), v) << "not a whole number";
+  return n;
+}
+
+std::vector<int> linear_coefficients() {
+  std::vector<int> lin;
+  for (float c : kExpansion.linear) lin.push_back(whole(c));
+  return lin;
+}
+
 // The pair of items behind each input, from walking the lexicographic order.
 std::vector<std::pair<std::size_t, std::size_t>> pairs_by_input() {
   std::vector<std::pair<std::size_t, std::size_t>> pairs(1);
@@ -81,11 +94,11 @@ TEST(Quad25Expansion, ConstantIsTheCostOfTheIdentityRow) {
     }
   }
   EXPECT_EQ(twice_cost, 2 * 22909);
-  EXPECT_EQ(kExpansion.constant, 22909);
+  EXPECT_EQ(whole(kExpansion.constant), 22909);
 }
 
 TEST(Quad25Expansion, LinearCoefficients) {
-  const auto& lin = kExpansion.linear;
+  const std::vector<int> lin = linear_coefficients();
   ASSERT_EQ(lin.size(), 190u);
   // The closed form of the coefficient of x(a,b).
   for (std::size_t a = 1; a <= kItemCount; ++a) {
@@ -129,13 +142,14 @@ TEST(Quad25Expansion, ProductTerms) {
   std::set<std::pair<std::size_t, std::size_t>> seen;
   int lowest = 0, highest = 0;
   for (const auto& t : products) {
+    const int coefficient = whole(t.coefficient);
     ++by_kind[t.kind];
     ASSERT_LT(t.first, t.second);
     EXPECT_TRUE(seen.emplace(t.first, t.second).second) << "merged term";
-    EXPECT_EQ(t.coefficient % 2, 0);
-    EXPECT_NE(t.coefficient, 0);
-    lowest = std::min(lowest, t.coefficient);
-    highest = std::max(highest, t.coefficient);
+    EXPECT_EQ(coefficient % 2, 0);
+    EXPECT_NE(coefficient, 0);
+    lowest = std::min(lowest, coefficient);
+    highest = std::max(highest, coefficient);
     // The two pairs share exactly one item; the coefficient follows from
     // which of the three items a < b < c is shared.
     const auto [p1, q1] = pairs[t.first];
@@ -148,14 +162,14 @@ TEST(Quad25Expansion, ProductTerms) {
     const std::pair<std::size_t, std::size_t> got{t.first, t.second};
     if (got == std::pair{ab, ac}) {
       EXPECT_EQ(t.kind, ProductKind::kSharedFirst);
-      EXPECT_EQ(t.coefficient, -2 * weight(b, c) * width(a));
+      EXPECT_EQ(coefficient, -2 * weight(b, c) * width(a));
     } else if (got == std::pair{ab, bc}) {
       EXPECT_EQ(t.kind, ProductKind::kSharedMiddle);
-      EXPECT_EQ(t.coefficient, 2 * weight(a, c) * width(b));
+      EXPECT_EQ(coefficient, 2 * weight(a, c) * width(b));
     } else {
       ASSERT_EQ(got, (std::pair{ac, bc}));
       EXPECT_EQ(t.kind, ProductKind::kSharedLast);
-      EXPECT_EQ(t.coefficient, -2 * weight(a, b) * width(c));
+      EXPECT_EQ(coefficient, -2 * weight(a, b) * width(c));
     }
   }
   EXPECT_EQ(by_kind[ProductKind::kSharedFirst], 841);
@@ -166,11 +180,11 @@ TEST(Quad25Expansion, ProductTerms) {
 }
 
 TEST(Quad25Expansion, CoefficientSums) {
-  long magnitude = kExpansion.constant, sum = 0;
-  for (int c : kExpansion.linear) { magnitude += std::abs(c); sum += c; }
+  long magnitude = whole(kExpansion.constant), sum = 0;
+  for (int c : linear_coefficients()) { magnitude += std::abs(c); sum += c; }
   for (const auto& t : kExpansion.products) {
-    magnitude += std::abs(t.coefficient);
-    sum += t.coefficient;
+    magnitude += std::abs(whole(t.coefficient));
+    sum += whole(t.coefficient);
   }
   EXPECT_LT(magnitude, 1L << 18);
   EXPECT_EQ(sum, 0);  // all inputs 1 give the constant again

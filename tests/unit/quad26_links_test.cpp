@@ -21,6 +21,13 @@ using linked_group_form::position_of;
 using quad26::kForm;
 using quad26::kLinks;
 
+// The coefficients are single-precision whole numbers; read one as an int.
+int whole(float v) {
+  const int n = static_cast<int>(v);
+  EXPECT_EQ(float(n), v) << "not a whole number";
+  return n;
+}
+
 int link_weight_sum() {
   int sum = 0;
   for (const auto& link : kLinks) sum += link.weight;
@@ -119,9 +126,10 @@ TEST(Quad26Form, EveryTermOnceWithItsCombinedCoefficient) {
       const auto link = weight_of.find({group_of(a), group_of(b)});
       ASSERT_NE(link, weight_of.end()) << a << "*" << b;
       const int p = int(position_of(a)), q = int(position_of(b));
-      EXPECT_EQ(t.coefficient, link->second * (8 + std::abs(p - q)));
-      coefficients.insert(t.coefficient);
-      coefficient_sum += t.coefficient;
+      const int coefficient = whole(t.coefficient);
+      EXPECT_EQ(coefficient, link->second * (8 + std::abs(p - q)));
+      coefficients.insert(coefficient);
+      coefficient_sum += coefficient;
       ++occurrences[a];
       ++occurrences[b];
     }
@@ -147,7 +155,7 @@ std::map<std::size_t, int> partners_of(std::size_t input) {
     if (outer.input != input) continue;
     for (std::size_t k = 0; k < outer.term_count; ++k) {
       const auto& t = kForm.terms[outer.first_term + k];
-      partners[t.partner] = t.coefficient;
+      partners[t.partner] = whole(t.coefficient);
     }
   }
   return partners;
