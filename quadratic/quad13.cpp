@@ -45,6 +45,16 @@ constexpr std::array<int, 8> weighted_degrees() {
 constexpr std::array<int, 8> kWeightedDegree = weighted_degrees();
 static_assert(kWeightedDegree == std::array<int, 8>{14, 18, 10, 23, 18, 20, 32, 19});
 
+// The edge weights total 77, and the magnitudes of the 52 coefficients
+// (two squares per point, two cross terms per edge) add up to 616.
+constexpr int total_weight() {
+  int total = 0;
+  for (const Edge& e : kEdges) total += e.weight;
+  return total;
+}
+static_assert(total_weight() == 77);
+static_assert(2 * (14 + 18 + 10 + 23 + 18 + 20 + 32 + 19) + 2 * 2 * total_weight() == 616);
+
 float evaluate(const evaluators::InputVector& x) {
   // The squares of each point: s_a*(u*u) + s_a*(v*v).
   const Point& first = kPoints[0];
