@@ -33,15 +33,9 @@ int pair_index(int i, int j) {
   return (i - 1) * kInputs - i * (i - 1) / 2 + (j - i) - 1;
 }
 
-// A positive decimal with nine places, given as its value times 10^9, and
-// the binary64 nearest it. (Formatted here rather than with fixed_decimal,
-// whose inlined string insert trips a false -Wrestrict in GCC 12 at -O3.)
+// The binary64 nearest a decimal with nine places, given times 10^9.
 double nearest_double(std::int64_t scaled) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%lld.%09lld",
-                static_cast<long long>(scaled / 1000000000),
-                static_cast<long long>(scaled % 1000000000));
-  return std::strtod(text, nullptr);
+  return std::strtod(tablegen::fixed_decimal(scaled, kPlaces).c_str(), nullptr);
 }
 
 // Sign of value - scaled/10^9, exactly. Values from 4 up to 2^10 are whole
