@@ -69,22 +69,6 @@ struct Instance {
 inline void instance_error(const char* /*what*/) {}
 
 // ---------------------------------------------------------------------------
-// Positions in the full pair orders of a layer of n nodes, counted from 1.
-
-constexpr std::size_t lexicographic_position(std::size_t n, std::size_t a,
-                                             std::size_t b) {
-  return (a - 1) * n - a * (a - 1) / 2 + (b - a);
-}
-
-constexpr std::size_t interleaved_position(std::size_t n, std::size_t a,
-                                           std::size_t b) {
-  if (b == 3 && a <= 2) return a;  // (1,3), (2,3)
-  if (b == 2) return 3;            // (1,2)
-  if (a <= 2) return 2 * b - 5 + a;  // (1,b) is 2b-4, (2,b) is 2b-3
-  return 2 * n - 3 + lexicographic_position(n - 2, a - 2, b - 2);
-}
-
-// ---------------------------------------------------------------------------
 // The graph, as one bit row per layer-1 node.
 
 struct Graph {
@@ -132,11 +116,14 @@ constexpr std::size_t read_number(std::string_view text, std::size_t& at) {
   return value;
 }
 
-// The bit row of one adjacency list such as "1-11, 13, 14".
+// The bit row of one adjacency list such as "1-11, 13, 14"; an empty list is
+// a node without edges.
 constexpr std::uint64_t parse_neighbours(std::string_view text,
                                          std::size_t nodes2) {
   std::uint64_t row = 0;
   std::size_t at = 0;
+  while (at < text.size() && text[at] == ' ') ++at;
+  if (at == text.size()) return row;
   while (true) {
     const std::size_t first = read_number(text, at);
     std::size_t last = first;

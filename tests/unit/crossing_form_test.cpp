@@ -1,0 +1,286 @@
+// The two-layer crossing count form on small instances: the two-node graphs
+// whose polynomials can be written by hand, and random graphs with twin
+// nodes in both pair orders, where the expansion is compared with the sum
+// over pair combinations and with crossings counted from the drawing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quadratic/crossing_form.h"
+#include "tests/unit/crossing_form_support.h"
+
+namespace {
+
+using crossing_form::NodePair;
+using crossing_form::PairOrder;
+using crossing_test::Edge;
+
+// Positions in the full pair orders of n nodes, as the orders are defined.
+int lexicographic_position(int n, int a, int b) {
+  return (a - 1) * n - a * (a - 1) / 2 + (b - a);
+}
+int interleaved_position(int n, int a, int b) {
+  if (a == 1 && b == 3) return 1;
+  if (a == 2 && b == 3) return 2;
+  if (a == 1 && b == 2) return 3;
+  if (a == 1) return 2 * b - 4;
+  if (a == 2) return 2 * b - 3;
+  return 2 * n - 3 + lexicographic_position(n - 2, a - 2, b - 2);
+}
+
+// The number of a layer's order variable: its position less the skipped
+// pairs before it; 0 for a skipped pair.
+std::size_t variable_number(PairOrder order, int n, const std::vector<NodePair>& skipped,
+                            int a, int b) {
+  const auto position = [&](int u, int v) {
+    return order == PairOrder::kLexicographic ? lexicographic_position(n, u, v)
+                                              : interleaved_position(n, u, v);
+  };
+  int before = 0;
+  for (const NodePair& s : skipped) {
+    if (int(s.first) == a && int(s.second) == b) return 0;
+    if (position(int(s.first), int(s.second)) < position(a, b)) ++before;
+  }
+  return std::size_t(position(a, b) - before);
+}
+
+TEST(CrossingFormPairOrders, NumberingFollowsThePositionFormulas) {
+  for (int n = 2; n <= 21; ++n) {
+    for (PairOrder order : {PairOrder::kLexicographic, PairOrder::kInterleaved}) {
+      if (order == PairOrder::kInterleaved && n < 3) continue;
+      // Skip (1,2), which sits in the middle of the interleaved order, and
+      // (n-1,n), the last pair of both; the pairs after them move up.
+      const std::vector<NodePair> skipped = {{1, 2}, {std::size_t(n - 1), std::size_t(n)}};
+      for (const auto& skip : {std::vector<NodePair>{}, skipped}) {
+        if (n == 2 && !skip.empty()) continue;
+        const crossing_form::Layer layer{std::size_t(n), order, skip};
+        const auto numbering = crossing_form::number_pairs(layer);
+        EXPECT_EQ(numbering.count, std::size_t(n * (n - 1) / 2) - skip.size());
+        for (int a = 1; a <= n; ++a) {
+          for (int b = a + 1; b <= n; ++b) {
+            const std::size_t k = variable_number(order, n, skip, a, b);
+            ASSERT_EQ(numbering.variable[std::size_t(a)][std::size_t(b)], k)
+                << "n=" << n << " pair (" << a << "," << b << ")";
+            if (k != 0) {
+              EXPECT_EQ(numbering.pair[k].first, std::size_t(a));
+              EXPECT_EQ(numbering.pair[k].second, std::size_t(b));
+            }
+          }
+        }
+      }
+    }
+  }
+  // The interleaved order's landmarks: (3,4) is 2n-2, (n-1,n) the last.
+  const auto numbering = crossing_form::number_pairs({21, PairOrder::kInterleaved});
+  EXPECT_EQ(numbering.variable[3][4], 40u);
+  EXPECT_EQ(numbering.variable[20][21], 210u);
+  EXPECT_EQ(numbering.variable[1][21], 38u);
+  EXPECT_EQ(numbering.variable[2][21], 39u);
+}
+
+// Two nodes in each layer: x1 = x(1,2), x2 = y(1,2).
+constexpr std::string_view kStraight[] = {"1", "2"};      // edges (1,1), (2,2)
+constexpr std::string_view kCrossed[] = {"2", "1"};       // edges (1,2), (2,1)
+constexpr std::string_view kComplete[] = {"1, 2", "1-2"}; // all four edges
+constexpr NodePair kOnlyPair[] = {{1, 2}};
+constexpr crossing_form::Instance kStraightPair{
+    {2, PairOrder::kLexicographic}, {2, PairOrder::kLexicographic}, kStraight};
+constexpr crossing_form::Instance kCrossedPair{
+    {2, PairOrder::kLexicographic}, {2, PairOrder::kLexicographic}, kCrossed};
+constexpr crossing_form::Instance kCompletePair{
+    {2, PairOrder::kLexicographic}, {2, PairOrder::kLexicographic}, kComplete};
+constexpr crossing_form::Instance kCompleteTwins{
+    {2, PairOrder::kLexicographic, kOnlyPair},
+    {2, PairOrder::kLexicographic, kOnlyPair}, kComplete};
+
+template <typename Form>
+float value(const Form& form, std::vector<float> x) {
+  return crossing_form::evaluate(form, evaluators::InputVector(x.data(), x.size()));
+}
+
+TEST(CrossingFormTwoNodes, HandWrittenPolynomials) {
+  // 1 - x1 - x2 + 2*x1*x2: the two edges cross when x1 = x2.
+  constexpr auto straight = crossing_form::expanded<kStraightPair>();
+  static_assert(straight.input_count == 2 && straight.constant == 1);
+  static_assert(straight.linear.size() == 2 && straight.products.size() == 1);
+  EXPECT_EQ(straight.linear[0].coefficient, -1);
+  EXPECT_EQ(straight.linear[1].coefficient, -1);
+  EXPECT_EQ(straight.products[0].first, 1u);
+  EXPECT_EQ(straight.products[0].second, 2u);
+  EXPECT_EQ(straight.products[0].coefficient, 2);
+  // x1 + x2 - 2*x1*x2: they cross when x1 differs from x2.
+  constexpr auto crossed = crossing_form::expanded<kCrossedPair>();
+  static_assert(crossed.constant == 0 && crossed.products.size() == 1);
+  EXPECT_EQ(crossed.linear[0].coefficient, 1);
+  EXPECT_EQ(crossed.linear[1].coefficient, 1);
+  EXPECT_EQ(crossed.products[0].coefficient, -2);
+  struct Row { float x1, x2, straight, crossed; };
+  for (const Row& row : {Row{0, 0, 1, 0}, Row{0, 1, 0, 1}, Row{1, 0, 0, 1},
+                         Row{1, 1, 1, 0}, Row{0.5f, 0.5f, 0.5f, 0.5f},
+                         Row{3, -2, -12, 13}}) {
+    EXPECT_EQ(value(straight, {row.x1, row.x2}), row.straight);
+    EXPECT_EQ(value(crossed, {row.x1, row.x2}), row.crossed);
+  }
+  // A zero constant is no term: negative zeros sum to a negative zero.
+  EXPECT_TRUE(std::signbit(value(crossed, {-0.0f, -0.0f})));
+}
+
+TEST(CrossingFormTwoNodes, AllFourEdgesGiveOneCrossingWhateverTheOrder) {
+  constexpr auto with_variables = crossing_form::expanded<kCompletePair>();
+  static_assert(with_variables.input_count == 2 && with_variables.constant == 1);
+  static_assert(with_variables.linear.size() == 0 && with_variables.products.size() == 0);
+  EXPECT_EQ(value(with_variables, {1, 0}), 1.0f);
+  constexpr auto twins = crossing_form::expanded<kCompleteTwins>();
+  static_assert(twins.input_count == 0 && twins.constant == 1);
+  static_assert(twins.constant_without_variable == 1);
+  EXPECT_EQ(value(twins, {}), 1.0f);
+}
+
+// A random graph with repeated rows and columns, so that both layers have
+// twin classes, and its instance with every twin pair skipped.
+struct RandomInstance {
+  int n1 = 0;
+  int n2 = 0;
+  std::vector<Edge> edges;
+  std::vector<std::string> text;
+  std::vector<std::string_view> lists;
+  std::vector<NodePair> twins1, twins2;
+  crossing_form::Instance instance{};
+
+  RandomInstance(std::mt19937& random) {
+    n1 = std::uniform_int_distribution<int>(3, 7)(random);
+    n2 = std::uniform_int_distribution<int>(3, 7)(random);
+    std::vector<std::vector<bool>> m(std::size_t(n1) + 1, std::vector<bool>(std::size_t(n2) + 1));
+    std::bernoulli_distribution coin(0.55);
+    for (int a = 1; a <= n1; ++a) {
+      for (int p = 1; p <= n2; ++p) m[std::size_t(a)][std::size_t(p)] = coin(random);
+    }
+    // Copy a row and a column now and then.
+    if (coin(random)) m[std::size_t(n1)] = m[1];
+    if (coin(random)) {
+      for (int a = 1; a <= n1; ++a) m[std::size_t(a)][2] = m[std::size_t(a)][std::size_t(n2)];
+    }
+    for (int a = 1; a <= n1; ++a) {
+      std::string list;
+      for (int p = 1; p <= n2; ++p) {
+        if (!m[std::size_t(a)][std::size_t(p)]) continue;
+        edges.emplace_back(a, p);
+        list += (list.empty() ? "" : ", ") + std::to_string(p);
+      }
+      text.push_back(list);
+    }
+    for (const auto& t : text) lists.emplace_back(t);
+    for (int a = 1; a <= n1; ++a) {
+      for (int b = a + 1; b <= n1; ++b) {
+        if (m[std::size_t(a)] == m[std::size_t(b)]) twins1.push_back({std::size_t(a), std::size_t(b)});
+      }
+    }
+    for (int p = 1; p <= n2; ++p) {
+      for (int q = p + 1; q <= n2; ++q) {
+        bool same = true;
+        for (int a = 1; a <= n1; ++a) same = same && m[std::size_t(a)][std::size_t(p)] == m[std::size_t(a)][std::size_t(q)];
+        if (same) twins2.push_back({std::size_t(p), std::size_t(q)});
+      }
+    }
+    const auto order = [&] {
+      return coin(random) ? PairOrder::kInterleaved : PairOrder::kLexicographic;
+    };
+    instance.layer1 = {std::size_t(n1), order(), twins1};
+    instance.layer2 = {std::size_t(n2), order(), twins2};
+    instance.neighbours = lists;
+  }
+
+  bool edge(int a, int p) const {
+    return std::find(edges.begin(), edges.end(), Edge{a, p}) != edges.end();
+  }
+  std::size_t input_of(int layer, int a, int b, std::size_t layer1_inputs) const {
+    const auto& l = layer == 1 ? instance.layer1 : instance.layer2;
+    const std::vector<NodePair> skipped(l.without_variable.begin(), l.without_variable.end());
+    const std::size_t k = variable_number(l.order, int(l.nodes), skipped, a, b);
+    return k == 0 ? 0 : k + (layer == 1 ? 0 : layer1_inputs);
+  }
+};
+
+TEST(CrossingFormRandomGraphs, ExpansionMatchesPairCombinationsAndDrawings) {
+  std::mt19937 random(20261221);
+  for (int trial = 0; trial < 60; ++trial) {
+    const RandomInstance g(random);
+    std::vector<crossing_form::ProductTerm> products;
+    const auto dense = crossing_form::expand_into(
+        g.instance, [&](std::size_t i, std::size_t k, int w) {
+          products.push_back({i, k, -2 * w});
+        });
+    std::vector<crossing_form::LinearTerm> linear;
+    for (std::size_t k = 1; k <= dense.inputs; ++k) {
+      if (dense.linear[k] != 0) linear.push_back({k, dense.linear[k]});
+    }
+    const std::size_t n1_pairs = std::size_t(g.n1 * (g.n1 - 1) / 2);
+    const std::size_t n2_pairs = std::size_t(g.n2 * (g.n2 - 1) / 2);
+    ASSERT_EQ(dense.layer1_inputs, n1_pairs - g.twins1.size());
+    ASSERT_EQ(dense.inputs, dense.layer1_inputs + n2_pairs - g.twins2.size());
+    const auto input_of = [&](int layer, int a, int b) {
+      return g.input_of(layer, a, b, dense.layer1_inputs);
+    };
+
+    // Sums of W, and the structure of the product terms.
+    int w_sum = 0;
+    for (int a = 1; a <= g.n1; ++a) for (int b = a + 1; b <= g.n1; ++b)
+      for (int p = 1; p <= g.n2; ++p) for (int q = p + 1; q <= g.n2; ++q)
+        w_sum += int(g.edge(a, q) && g.edge(b, p)) - int(g.edge(a, p) && g.edge(b, q));
+    int linear1 = 0, linear2 = 0, product_sum = 0;
+    for (std::size_t k = 1; k <= dense.inputs; ++k) {
+      (k <= dense.layer1_inputs ? linear1 : linear2) += dense.linear[k];
+    }
+    std::set<std::pair<std::size_t, std::size_t>> seen;
+    for (const auto& t : products) {
+      EXPECT_LE(t.first, dense.layer1_inputs);
+      EXPECT_GT(t.second, dense.layer1_inputs);
+      EXPECT_TRUE(seen.insert({t.first, t.second}).second);
+      product_sum += t.coefficient;
+    }
+    EXPECT_EQ(linear1, w_sum);
+    EXPECT_EQ(linear2, w_sum);
+    EXPECT_EQ(product_sum, -2 * w_sum);
+
+    // Any 0/1 vector, drawing or not: the sum over all pair combinations of
+    // M(a,p)*M(b,q) + W*(x + y - 2*x*y), the skipped pairs adding A only.
+    std::bernoulli_distribution coin(0.5);
+    for (int v = 0; v < 20; ++v) {
+      std::vector<float> x(dense.inputs);
+      for (float& e : x) e = coin(random) ? 1.0f : 0.0f;
+      int expected = 0;
+      for (int a = 1; a <= g.n1; ++a) for (int b = a + 1; b <= g.n1; ++b)
+        for (int p = 1; p <= g.n2; ++p) for (int q = p + 1; q <= g.n2; ++q) {
+          const int straight = int(g.edge(a, p) && g.edge(b, q));
+          const int w = int(g.edge(a, q) && g.edge(b, p)) - straight;
+          expected += straight;
+          if (w == 0) continue;
+          const int xi = int(x[input_of(1, a, b) - 1]);
+          const int yi = int(x[input_of(2, p, q) - 1]);
+          expected += w * (xi + yi - 2 * xi * yi);
+        }
+      const float r = expanded_quadratic::evaluate(
+          dense.constant, linear, products,
+          evaluators::InputVector(x.data(), x.size()));
+      ASSERT_EQ(r, float(expected)) << "trial " << trial;
+    }
+
+    // Drawings: the value is the number of crossing edge pairs.
+    for (int d = 0; d < 10; ++d) {
+      const auto order1 = crossing_test::random_order(g.n1, random);
+      const auto order2 = crossing_test::random_order(g.n2, random);
+      auto x = crossing_test::encode(dense.inputs, input_of, order1, order2);
+      const float r = expanded_quadratic::evaluate(
+          dense.constant, linear, products,
+          evaluators::InputVector(x.data(), x.size()));
+      ASSERT_EQ(r, float(crossing_test::direct_crossings(g.edges, order1, order2)))
+          << "trial " << trial;
+    }
+  }
+}
+
+}  // namespace
