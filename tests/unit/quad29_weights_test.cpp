@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 
@@ -64,13 +63,17 @@ TEST(Quad29Weights, EachIsTheNearestDoubleOfAShortDecimal) {
 TEST(Quad29Weights, HeaderWritesEachWeightAsItsDecimal) {
   std::ifstream header(EVALUATORS_SOURCE_DIR "/quadratic/quad29_weights.h");
   ASSERT_TRUE(header) << "cannot read the committed table";
-  const std::regex row(R"(^\s*([0-9.]+),\s*// c([0-9]+)\s*$)");
   std::size_t next = 1;
   for (std::string line; std::getline(header, line);) {
-    std::smatch m;
-    if (!std::regex_match(line, m, row)) continue;
-    const std::string text = m[1];
-    ASSERT_EQ(std::stoul(m[2]), next) << line;
+    // A table row reads "    <decimal>,  // c<i>".
+    const auto first = line.find_first_not_of(' ');
+    const auto comma = line.find(",  // c");
+    if (first == std::string::npos || comma == std::string::npos) continue;
+    const std::string text = line.substr(first, comma - first);
+    const std::string index = line.substr(comma + 7);
+    ASSERT_EQ(text.find_first_not_of("0123456789."), std::string::npos) << line;
+    ASSERT_EQ(index.find_first_not_of("0123456789"), std::string::npos) << line;
+    ASSERT_EQ(std::stoul(index), next) << line;
     ASSERT_LE(next, 400u);
     EXPECT_EQ(std::strtod(text.c_str(), nullptr), weight(next)) << line;
     EXPECT_EQ(tablegen::shortest_g(weight(next)), text) << line;
