@@ -1,0 +1,27 @@
+// lin30: r = 0.95*sum_{k in A} x_k + 0.05*sum_{k in B} x_k
+//          + 0.2*(x281 + ... + x316),
+// double-precision evaluation: three sums of widened inputs, each multiplied
+// once by its weight, added in double precision and rounded once.
+#include "harness/harness.h"
+#include "linear/input_sums.h"
+#include "linear/lin30_sets.h"
+
+namespace {
+
+using evaluators::lin30::kSetA;
+using evaluators::lin30::kSetB;
+
+constexpr std::size_t kInputCount = 316;
+constexpr double kWeightA = 0.95;
+constexpr double kWeightB = 0.05;
+constexpr double kWeightTail = 0.2;  // x281..x316
+
+float evaluate(const evaluators::InputVector& x) {
+  return float(kWeightA * evaluators::widened_list_sum(x, kSetA) +
+               kWeightB * evaluators::widened_list_sum(x, kSetB) +
+               kWeightTail * evaluators::widened_range_sum(x, 281, 316));
+}
+
+}  // namespace
+
+int main() { return evaluators::run_harness(kInputCount, evaluate); }
