@@ -52,13 +52,9 @@ constexpr double kPeriodCoefficient = 0.00203;
 template <std::size_t P, std::size_t M, std::size_t Blocks>
 struct Parameters {
   std::array<PlainWeight, kPlainCount> plain_weights;
-  double group_weight;                      // g
-  std::size_t unused_count;                 // read after D, no effect
+  double group_weight;                        // g
+  std::size_t unused_count;                   // read after D, no effect
   std::array<float, Blocks> block_constants;  // K_1..K_Blocks
-
-  static constexpr std::size_t period_count = P;
-  static constexpr std::size_t group_size = M;
-  static constexpr std::size_t block_count = Blocks;
 
   // Input numbers (from 1) of the first input of each run.
   static constexpr std::size_t first_plain = 3 * P + 1;
