@@ -52,23 +52,23 @@ std::vector<std::string> split_words(const std::string& s) {
   return words;
 }
 
-std::string unescape_quoted(const std::string& spec) {
-  const auto open = spec.find('"');
-  const auto close = spec.rfind('"');
+std::string unescape_quoted(const std::string& description) {
+  const auto open = description.find('"');
+  const auto close = description.rfind('"');
   if (open == std::string::npos || close == open) {
     throw std::runtime_error("text input needs a quoted string");
   }
   std::string out;
   for (std::size_t i = open + 1; i < close; ++i) {
-    if (spec[i] != '\\' || i + 1 == close) {
-      out += spec[i];
+    if (description[i] != '\\' || i + 1 == close) {
+      out += description[i];
       continue;
     }
-    switch (spec[++i]) {
+    switch (description[++i]) {
       case 'n': out += '\n'; break;
       case 't': out += '\t'; break;
       case 'r': out += '\r'; break;
-      default: out += spec[i]; break;
+      default: out += description[i]; break;
     }
   }
   return out;
@@ -84,10 +84,10 @@ std::size_t parse_index(const std::string& s, std::size_t n) {
 }
 
 // The text of "input.txt" for one case.
-std::string build_input(const std::string& spec, std::size_t n) {
-  const auto words = split_words(spec);
-  if (words.empty()) throw std::runtime_error("empty input spec");
-  if (words[0] == "text") return unescape_quoted(spec);
+std::string build_input(const std::string& description, std::size_t n) {
+  const auto words = split_words(description);
+  if (words.empty()) throw std::runtime_error("empty input description");
+  if (words[0] == "text") return unescape_quoted(description);
   std::vector<std::string> values;
   if (words[0] == "values") {
     values.assign(words.begin() + 1, words.end());
@@ -118,7 +118,7 @@ std::string build_input(const std::string& spec, std::size_t n) {
       for (std::size_t k = first; k <= last; ++k) values[k - 1] = value;
     }
   } else {
-    throw std::runtime_error("unknown input spec: " + spec);
+    throw std::runtime_error("unknown input description: " + description);
   }
   std::string text;
   for (std::size_t k = 0; k < values.size(); ++k) {
@@ -189,11 +189,11 @@ int main(int argc, char** argv) {
         throw std::runtime_error("case needs name | input | expected");
       }
       const std::string name = trim(line.substr(0, bar1));
-      const std::string input_spec = trim(line.substr(bar1 + 1, bar2 - bar1 - 1));
+      const std::string input_description = trim(line.substr(bar1 + 1, bar2 - bar1 - 1));
       const std::string expected = trim(line.substr(bar2 + 1));
 
       ScratchDirectory dir;
-      dir.write_file("input.txt", build_input(input_spec, n));
+      dir.write_file("input.txt", build_input(input_description, n));
       const auto result = run_program(bin_dir / program, dir.path());
       const auto output = dir.read_file("output.txt");
       ++run;
