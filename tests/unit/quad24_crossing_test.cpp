@@ -1,6 +1,6 @@
 // The crossing count form of quad24 as expanded from its instance: graph and
 // twin classes, input numbering, the counts and sums of its terms, the split
-// of the crossing constant and the telling rows; and, for random drawings,
+// of the crossing constant and the key coefficients; and, for random drawings,
 // the value against the crossings counted from the node positions.
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ std::vector<crossing_test::Edge> edges() {
   return crossing_test::edges_from_layer2(kLayer2View, 14);
 }
 
-// The Part's numbering: the interleaved order of 14 nodes with the twin pairs
+// The documented numbering: the interleaved order of 14 nodes with the twin pairs
 // skipped, written out row by row as its input table gives it.
 std::map<std::pair<int, int>, std::size_t> table_numbering(int layer) {
   const std::set<std::pair<int, int>> twins =

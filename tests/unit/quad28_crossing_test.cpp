@@ -1,6 +1,6 @@
 // The crossing count form of quad28 as expanded from its instance: graph,
 // input numbering of the two pair orders, the counts and sums of its terms,
-// the split of the crossing constant and the telling rows; and, for random
+// the split of the crossing constant and the key coefficients; and, for random
 // drawings, the value against the crossings counted from the node positions.
 #include <gtest/gtest.h>
 

@@ -59,7 +59,7 @@ struct Given {
   Kind kind;
 };
 
-// The telling rows, each as its nine-place decimal and its relation to it.
+// The given entries, each as its nine-place decimal and its relation to it.
 const std::vector<Given>& given() {
   static const std::vector<Given> rows{
       {1, 0, 21315977540, Kind::kNearest},
