@@ -2,7 +2,7 @@
 //   cmake --build --preset release --target tablegen &&
 //   build/release/tools/tablegen --write . quad29
 // quad29: the weights c1..c400 of the squares of x1..x400. c1, c2, c3, c399, c400,
-// c158 (smallest) and c168 (largest) are the program's stated weights; the others
+// c158 (smallest) and c168 (largest) are the program's fixed weights; the others
 // are drawn strictly between the smallest and the largest, each with 15
 // significant digits.
 #pragma once

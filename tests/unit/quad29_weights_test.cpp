@@ -1,4 +1,4 @@
-// The committed square weights of quad29: the stated weights at their
+// The committed square weights of quad29: the fixed weights at their
 // places, and the rules every weight of the table keeps.
 #include <gtest/gtest.h>
 
@@ -17,22 +17,22 @@ using evaluators::quad29_weights::kSquareWeights;
 
 double weight(std::size_t i) { return kSquareWeights.at(i - 1); }
 
-TEST(Quad29Weights, StatedWeightsAtTheirPlaces) {
+TEST(Quad29Weights, FixedWeightsAtTheirPlaces) {
   ASSERT_EQ(kSquareWeights.size(), 400u);
   const struct {
     std::size_t input;
     double value;
-  } stated[] = {
+  } fixed[] = {
       {1, 22.6381215938389},   {2, 17.4766742929333},  {3, 25.4187922554943},
       {158, 2.07714802960749}, {168, 56.3016199376175}, {399, 18.4755526211779},
       {400, 9.86807133301415},
   };
-  for (const auto& s : stated) {
+  for (const auto& s : fixed) {
     EXPECT_EQ(weight(s.input), s.value) << "c" << s.input;
   }
 }
 
-TEST(Quad29Weights, SmallestAndLargestAreTheStatedOnes) {
+TEST(Quad29Weights, SmallestAndLargestAreTheFixedOnes) {
   const double smallest = weight(158);
   const double largest = weight(168);
   for (std::size_t i = 1; i <= 400; ++i) {

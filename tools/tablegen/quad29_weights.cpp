@@ -28,12 +28,12 @@ constexpr std::int64_t kOne = 100000000000000;  // 1 in that unit
 constexpr std::int64_t kTen = 10 * kOne;
 constexpr std::uint64_t kSeed = 0x7175616432390001;  // "quad29", 1
 
-struct StatedWeight {
+struct FixedWeight {
   std::size_t input;
   const char* text;
 };
 
-constexpr StatedWeight kStated[] = {
+constexpr FixedWeight kFixed[] = {
     {1, "22.6381215938389"},   {2, "17.4766742929333"},
     {3, "25.4187922554943"},   {158, "2.07714802960749"},
     {168, "56.3016199376175"}, {399, "18.4755526211779"},
@@ -70,7 +70,7 @@ std::string units_text(std::int64_t units, int places) {
 }
 
 // One weight of 15 significant digits strictly between the smallest and the
-// largest stated weight; false when the draw must be repeated.
+// largest fixed weight; false when the draw must be repeated.
 bool draw_weight(tablegen::Random& random, std::int64_t smallest,
                  std::int64_t largest, std::int64_t& units, int& places) {
   const std::int64_t raw = random.between(smallest + 1, largest - 1);
@@ -85,10 +85,10 @@ bool draw_weight(tablegen::Random& random, std::int64_t smallest,
 std::string make_quad29_weights() {
   std::vector<std::string> texts(kWeightCount + 1);
   std::set<std::int64_t> used;
-  for (const StatedWeight& w : kStated) {
+  for (const FixedWeight& w : kFixed) {
     texts[w.input] = w.text;
     if (!used.insert(parse_units(w.text)).second) {
-      throw std::logic_error("stated weights collide");
+      throw std::logic_error("fixed weights collide");
     }
   }
   const std::int64_t smallest = parse_units(texts[kSmallest]);
@@ -119,7 +119,7 @@ std::string make_quad29_weights() {
   out << tablegen::generated_file_banner("quad29")
       << "// quad29: the weights c1..c400 of the squares of x1..x400. c1, c2, "
          "c3, c399, c400,\n"
-      << "// c158 (smallest) and c168 (largest) are the program's stated "
+      << "// c158 (smallest) and c168 (largest) are the program's fixed "
          "weights; the others\n"
       << "// are drawn strictly between the smallest and the largest, each "
          "with 15\n"
