@@ -9,8 +9,8 @@ namespace {
 constexpr std::size_t kInputCount = 24;
 
 struct Coefficients {
-  int square;  // a_i
-  int linear;  // b_i
+  float square;  // a_i
+  float linear;  // b_i
 };
 
 constexpr std::array<Coefficients, kInputCount> kCoefficients{{
@@ -20,23 +20,24 @@ constexpr std::array<Coefficients, kInputCount> kCoefficients{{
     {21, 470}, {13, -680}, {17, 360},  {9, 290},   {8, -400}, {4, 310},
 }};
 
-constexpr int sum_of(int Coefficients::*field, bool magnitude) {
-  int sum = 0;
+// Integer sums, exact in single precision.
+constexpr float sum_of(float Coefficients::*field, bool magnitude) {
+  float sum = 0.0f;
   for (const Coefficients& c : kCoefficients) {
-    const int v = c.*field;
+    const float v = c.*field;
     sum += magnitude && v < 0 ? -v : v;
   }
   return sum;
 }
-static_assert(sum_of(&Coefficients::square, false) == 230);
-static_assert(sum_of(&Coefficients::linear, false) == 4700);
-static_assert(sum_of(&Coefficients::linear, true) == 11240);
+static_assert(sum_of(&Coefficients::square, false) == 230.0f);
+static_assert(sum_of(&Coefficients::linear, false) == 4700.0f);
+static_assert(sum_of(&Coefficients::linear, true) == 11240.0f);
 
 // a_i*(x_i*x_i) + b_i*x_i, every operation single precision.
 float term(const evaluators::InputVector& x, std::size_t i) {
   const Coefficients& c = kCoefficients[i - 1];
   const float xi = x(i);
-  return float(c.square) * (xi * xi) + float(c.linear) * xi;
+  return c.square * (xi * xi) + c.linear * xi;
 }
 
 float evaluate(const evaluators::InputVector& x) {
