@@ -1,7 +1,8 @@
 // The term tables of the four plain energy programs (N, L) = (20, 10),
-// (25, 6), (25, 13), (30, 8): their published figures, the coefficient
-// rules, agreement with a count over windows, lags and index pairs, and the
-// single-precision evaluation against the definition on 0/1 vectors.
+// (25, 6), (25, 13), (30, 8): their term counts and telling coefficients,
+// the coefficient rules, agreement with a count over windows, lags and index
+// pairs, and the single-precision evaluation against the definition on 0/1
+// vectors.
 #include "quartic/autocorrelation_energy.h"
 
 #include <gtest/gtest.h>
@@ -82,7 +83,7 @@ struct Figures {
   Monomial quartic_example;
 };
 
-const std::vector<Figures>& published() {
+const std::vector<Figures>& expected_figures() {
   static const std::vector<Figures> all = {
       {"quart02", 11, 1320, {20, 135, 468, 210}, 833,
        mirrored({-144, -312, -496, -688, -880, -1072, -1264, -1448, -1616, -1760}, 0, 0),
@@ -111,11 +112,11 @@ std::size_t degree_count(const TermMap& t, std::size_t d) {
   }));
 }
 
-TEST(AutocorrelationEnergy, PublishedFigures) {
-  ASSERT_EQ(programs().size(), published().size());
+TEST(AutocorrelationEnergy, TermCountsAndTellingCoefficients) {
+  ASSERT_EQ(programs().size(), expected_figures().size());
   for (std::size_t n = 0; n < programs().size(); ++n) {
     const Program& p = programs()[n];
-    const Figures& f = published()[n];
+    const Figures& f = expected_figures()[n];
     ASSERT_EQ(p.name, f.name);
     SCOPED_TRACE(p.name);
     const TermMap& t = p.table;

@@ -120,7 +120,7 @@ TEST(Quart03, TermCountsAndChangedCoefficients) {
   EXPECT_EQ(changed[1], 8u);
 }
 
-TEST(Quart03, StatedCoefficients) {
+TEST(Quart03, ChangedAndTellingCoefficients) {
   // Degree 4: each summand set 384 -> 448.
   for (const Quadruple& s : summand_sets()) {
     const Monomial u(s.begin(), s.end());
