@@ -75,6 +75,9 @@ TEST(Lin29Weights, SignsAndExtremesOfTheWeights) {
                                                  20, 24, 25, 29, 30};
   double least = kGroupWeights[0];
   double greatest = kGroupWeights[0];
+  double greatest_negative = -10.0;
+  double least_positive = 10.0;
+  std::size_t positive_count = 0;
   for (std::size_t g = 1; g <= 60; ++g) {
     const double w = kGroupWeights[g - 1];
     EXPECT_EQ(w < 0.0, negative_groups.count(g) == 1) << "group " << g;
@@ -83,11 +86,21 @@ TEST(Lin29Weights, SignsAndExtremesOfTheWeights) {
     }
     if (w < least) least = w;
     if (w > greatest) greatest = w;
+    if (w < 0.0 && w > greatest_negative) greatest_negative = w;
+    if (w > 0.0) {
+      ++positive_count;
+      if (w < least_positive) least_positive = w;
+    }
   }
   EXPECT_EQ(least, -9.46);
   EXPECT_EQ(kGroupWeights[29], -9.46);
+  EXPECT_EQ(greatest_negative, -8.13);
+  EXPECT_EQ(kGroupWeights[8], -8.13);
+  EXPECT_EQ(least_positive, 0.01);
+  EXPECT_EQ(kGroupWeights[39], 0.01);
   EXPECT_EQ(greatest, 1.78);
   EXPECT_EQ(kGroupWeights[6], 1.78);
+  EXPECT_EQ(positive_count, 48u);
   EXPECT_EQ(kGroupWeights[51], 0.0);
 }
 
