@@ -3,7 +3,7 @@
 //   build/release/tools/tablegen --write . lin21
 // lin21: the coefficients c5..c116 of the inputs after the leading block
 // x1..x4. c5, c116, c53 (least) and c70 (greatest) are the program's
-// stated entries; the others are drawn between the least and the greatest.
+// fixed entries; the others are drawn between the least and the greatest.
 #pragma once
 
 #include <array>

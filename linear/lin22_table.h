@@ -3,7 +3,7 @@
 //   build/release/tools/tablegen --write . lin22
 // lin22: the coefficients c7..c132 of the inputs after the leading block
 // x1..x6. c7, c132, c73 (least) and c88 (greatest) are the program's
-// stated entries; the others are drawn between the least and the greatest.
+// fixed entries; the others are drawn between the least and the greatest.
 #pragma once
 
 #include <array>

@@ -3,7 +3,7 @@
 //   build/release/tools/tablegen --write . lin23
 // lin23: the coefficients c8..c140 of the inputs after the leading block
 // x1..x7. c8, c140, c39 (least) and c23 (greatest) are the program's
-// stated entries; the others are drawn between the least and the greatest.
+// fixed entries; the others are drawn between the least and the greatest.
 #pragma once
 
 #include <array>

@@ -3,7 +3,7 @@
 //   build/release/tools/tablegen --write . lin24
 // lin24: the coefficients c9..c152 of the inputs after the leading block
 // x1..x8. c9, c152, c18 (least) and c63 (greatest) are the program's
-// stated entries; the others are drawn between the least and the greatest.
+// fixed entries; the others are drawn between the least and the greatest.
 #pragma once
 
 #include <array>

@@ -3,7 +3,7 @@
 //   build/release/tools/tablegen --write . lin26
 // lin26: the coefficients c9..c192 of the inputs after the leading block
 // x1..x8. c9, c192, c36 (least) and c165 (greatest) are the program's
-// stated entries; the others are drawn between the least and the greatest.
+// fixed entries; the others are drawn between the least and the greatest.
 #pragma once
 
 #include <array>

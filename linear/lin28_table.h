@@ -3,7 +3,7 @@
 //   build/release/tools/tablegen --write . lin28
 // lin28: the coefficients c9..c232 of the inputs after the leading block
 // x1..x8. c9, c232, c198 (least) and c183 (greatest) are the program's
-// stated entries; the others are drawn between the least and the greatest.
+// fixed entries; the others are drawn between the least and the greatest.
 #pragma once
 
 #include <array>

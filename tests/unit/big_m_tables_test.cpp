@@ -1,6 +1,6 @@
 // The coefficient tables of the big-M programs, checked rule by rule:
 // positive, pairwise distinct, at most 15 significant digits (most exactly
-// 15), the stated first, last, least and greatest entries at their inputs,
+// 15), the fixed first, last, least and greatest entries at their inputs,
 // every other entry strictly between the least and the greatest, M the
 // greatest entry's digits with the point moved two places, and the last 3K
 // entries K strictly decreasing triples whose first entries have at most
@@ -34,17 +34,17 @@ using tablegen::digits_after_point;
 using tablegen::shortest_g;
 using tablegen::significant_digits;
 
-struct Stated {
+struct Fixed {
   std::size_t input;
   double value;
 };
 
-// A program's parameters and stated entries, and the table it includes.
+// A program's parameters and fixed entries, and the table it includes.
 struct Member {
   const char* name;
   std::size_t n, k;
   double big_m;
-  Stated greatest, first, last, least;
+  Fixed greatest, first, last, least;
   std::span<const double> table;  // c_{K+1}..c_N
 };
 
@@ -107,8 +107,8 @@ std::vector<std::string> violations(const Member& m) {
     found.push_back("table has the wrong number of entries");
     return found;
   }
-  for (const Stated& s : {m.greatest, m.first, m.last, m.least}) {
-    if (c(s.input) != s.value) found.push_back(name(s.input) + " is not as stated");
+  for (const Fixed& s : {m.greatest, m.first, m.last, m.least}) {
+    if (c(s.input) != s.value) found.push_back(name(s.input) + " is not as given");
   }
   if (m.first.input != m.k + 1 || m.last.input != m.n) {
     found.push_back("first or last entry at the wrong input");
@@ -185,7 +185,7 @@ TEST(BigMTables, MIsTakenAsWrittenNotComputed) {
 }
 
 TEST(BigMTables, GivenTablesKeepTheirFewerDigitEntries) {
-  // lin17's c11 and c37 are stated with 14 and 9 significant digits.
+  // lin17's c11 and c37 are given with 14 and 9 significant digits.
   const Member& lin17 = members()[0];
   EXPECT_EQ(significant_digits(lin17.table[11 - 5]), 14);
   EXPECT_EQ(significant_digits(lin17.table[37 - 5]), 9);
@@ -210,7 +210,7 @@ TEST(BigMTables, CheckerCatchesEachBrokenRule) {
        "c40 starts a triple with more than 8 places"},
       {"triple not decreasing", 39, 101.123456789012, "triple at c37 does not strictly"},
       {"last triple not decreasing", 47, 58.1234567890123, "triple at c46 does not"},
-      {"greatest entry changed", 19, 676.916374379372, "c19 is not as stated"},
+      {"greatest entry changed", 19, 676.916374379372, "c19 is not as given"},
       {"M changed", 0, 67691.6374379372, "M is not the greatest entry"},
       {"negative entry", 30, -372.279886491354, "c30 is not positive"},
   };

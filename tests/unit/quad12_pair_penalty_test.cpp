@@ -1,5 +1,5 @@
 // The pair-penalty form: its expansion on a small list, and quad12's pair
-// list with the stated linear coefficients, the two groups its pairs join and
+// list with the given linear coefficients, the two groups its pairs join and
 // the values it takes over all 32768 vectors of 0s and 1s.
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // quad23 as a crossing count form: its edges and lower-pair order, the
 // expansion against the expansion of the signed pair list as tabled
-// (L_k = -(sum of J), product 2*J*x_i*x_j), the stated linear coefficients,
+// (L_k = -(sum of J), product 2*J*x_i*x_j), the given linear coefficients,
 // and drawings against the crossings counted from the node positions.
 #include <gtest/gtest.h>
 
@@ -167,7 +167,7 @@ TEST(Quad23Expansion, SameAsThePairListAsTabled) {
   EXPECT_EQ(kForm.constant, plus);
 }
 
-TEST(Quad23Expansion, StatedLinearCoefficients) {
+TEST(Quad23Expansion, GivenLinearCoefficients) {
   const auto linear = crossing_test::linear_by_input(kForm);
   EXPECT_EQ(*std::min_element(linear.begin() + 1, linear.end()), -3);
   EXPECT_EQ(*std::max_element(linear.begin() + 1, linear.end()), 12);
@@ -207,13 +207,13 @@ TEST(Quad23Expansion, IntegerInputsAgreeWithThePairBrackets) {
 TEST(Quad23Drawings, ValueIsTheCrossingCount) {
   const auto graph_edges = edges();
   EXPECT_EQ(crossing_test::edge_pairs_with_distinct_ends(graph_edges), 145);
-  // The stated drawing, in which x55 and x56 differ.
+  // The example drawing, in which x55 and x56 differ.
   const std::vector<int> upper = {8, 10, 5, 6, 3, 1, 7, 4, 9, 2};
   const std::vector<int> lower = {4, 1, 8, 10, 9, 3, 5, 6, 2, 7, 11};
-  const auto stated = crossing_test::encode(97, input_of, upper, lower);
+  const auto example = crossing_test::encode(97, input_of, upper, lower);
   EXPECT_EQ(crossing_test::direct_crossings(graph_edges, upper, lower), 4);
-  EXPECT_NE(stated[54], stated[55]);
-  EXPECT_EQ(crossing_test::run_on("quad23", stated), "4.000000");
+  EXPECT_NE(example[54], example[55]);
+  EXPECT_EQ(crossing_test::run_on("quad23", example), "4.000000");
 
   std::mt19937 random(2323);
   for (int d = 0; d < 300; ++d) {

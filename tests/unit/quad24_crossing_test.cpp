@@ -32,7 +32,7 @@ std::vector<crossing_test::Edge> edges() {
   return crossing_test::edges_from_layer2(kLayer2View, 14);
 }
 
-// The documented numbering: the interleaved order of 14 nodes with the twin pairs
+// The input table's numbering: the interleaved order of 14 nodes with the twin pairs
 // skipped, written out row by row as its input table gives it.
 std::map<std::pair<int, int>, std::size_t> table_numbering(int layer) {
   const std::set<std::pair<int, int>> twins =

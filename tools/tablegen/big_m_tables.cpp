@@ -21,16 +21,16 @@ namespace {
 
 using tablegen::ScaledDecimal;
 
-struct StatedEntry {
+struct FixedEntry {
   std::size_t input;  // k of c_k
-  const char* text;   // the decimal as stated
+  const char* text;   // the decimal as given
 };
 
 struct BigMMember {
   const char* name;
   std::size_t input_count;  // N
   std::size_t block_size;   // K
-  StatedEntry first, last, least, greatest;
+  FixedEntry first, last, least, greatest;
   std::uint64_t seed;
 };
 
@@ -50,7 +50,7 @@ class TableBuilder {
         entries_(member.input_count + 1),
         least_(tablegen::parse_scaled_decimal(member.least.text)),
         greatest_(tablegen::parse_scaled_decimal(member.greatest.text)) {
-    for (const StatedEntry& e :
+    for (const FixedEntry& e :
          {member.first, member.last, member.least, member.greatest}) {
       set(e.input, tablegen::parse_scaled_decimal(e.text), e.text);
     }
@@ -69,7 +69,7 @@ class TableBuilder {
  private:
   void set(std::size_t input, ScaledDecimal value, std::string text) {
     if (entries_[input].set || !used_.insert(value).second) {
-      throw std::logic_error("stated entries collide");
+      throw std::logic_error("fixed entries collide");
     }
     entries_[input] = {true, value, std::move(text)};
   }
@@ -105,7 +105,7 @@ class TableBuilder {
   }
 
   // Draws the entries of the triple at inputs a, a+1, a+2 that are not
-  // stated, again and again until the triple strictly decreases.
+  // fixed, again and again until the triple strictly decreases.
   void draw_triple(std::size_t a) {
     for (;;) {
       Entry drawn[3];
@@ -143,7 +143,7 @@ class TableBuilder {
         << member_.last.input << ", c" << member_.least.input
         << " (least) and c" << member_.greatest.input
         << " (greatest) are the program's\n"
-        << "// stated entries; the others are drawn between the least and "
+        << "// fixed entries; the others are drawn between the least and "
            "the greatest.\n"
         << "#pragma once\n\n#include <array>\n\n"
         << "namespace evaluators::" << name << "_table {\n\n"
@@ -163,7 +163,7 @@ class TableBuilder {
   ScaledDecimal least_, greatest_;
 };
 
-// N, K, the stated entries and a fixed seed of each member.
+// N, K, the fixed entries and a fixed seed of each member.
 constexpr BigMMember kMembers[] = {
     {"lin21", 116, 4, {5, "476.627680186915"}, {116, "110.035201882344"},
      {53, "20.13413882933"}, {70, "833.085816488132"}, 0x6c696e3231000001},
