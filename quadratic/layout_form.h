@@ -11,7 +11,7 @@
 #include <array>
 #include <cstddef>
 
-#include "harness/harness.h"
+#include "quadratic/expanded_quadratic.h"
 
 namespace layout_form {
 
@@ -122,20 +122,20 @@ constexpr Expansion<Items, Products> expand(const Instance<Items>& instance) {
   return e;
 }
 
-// Single-precision evaluation of the expanded polynomial: the constant once,
-// then every linear term and every product term, each coefficient a
-// single-precision whole number.
+// The expansion as the program evaluates it: the constant, every one of the
+// linear terms (zeros included) and every product term, in single precision.
 template <std::size_t Items, std::size_t Products>
-float evaluate(const Expansion<Items, Products>& e,
-               const evaluators::InputVector& x) {
-  float r = e.constant;
+constexpr auto single_precision(const Expansion<Items, Products>& e) {
+  expanded_quadratic::SinglePrecisionForm<pair_count(Items), Products> form;
+  form.constant = e.constant;
   for (std::size_t k = 1; k <= e.linear.size(); ++k) {
-    r += e.linear[k - 1] * x(k);
+    form.linear[k - 1] = {k, e.linear[k - 1]};
   }
-  for (const Product& t : e.products) {
-    r += t.coefficient * (x(t.first) * x(t.second));
+  for (std::size_t t = 0; t < Products; ++t) {
+    const Product& p = e.products[t];
+    form.products[t] = {p.first, p.second, p.coefficient};
   }
-  return r;
+  return form;
 }
 
 }  // namespace layout_form

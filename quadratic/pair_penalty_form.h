@@ -83,11 +83,19 @@ constexpr auto expanded() {
   return e;
 }
 
-// Single-precision evaluation of the expanded polynomial.
+// The expanded form with its coefficients converted to the single-precision
+// constants the evaluation multiplies by; a program keeps this as a constant.
+template <std::size_t Inputs, std::size_t LinearTerms, std::size_t Pairs>
+constexpr auto single_precision(const Expansion<Inputs, LinearTerms, Pairs>& e) {
+  return expanded_quadratic::in_single_precision(e.constant, e.linear,
+                                                 e.products);
+}
+
+// Single-precision evaluation of the expanded form.
 template <std::size_t Inputs, std::size_t LinearTerms, std::size_t Pairs>
 float evaluate(const Expansion<Inputs, LinearTerms, Pairs>& e,
                const evaluators::InputVector& x) {
-  return expanded_quadratic::evaluate(e.constant, e.linear, e.products, x);
+  return expanded_quadratic::evaluate(single_precision(e), x);
 }
 
 }  // namespace pair_penalty_form

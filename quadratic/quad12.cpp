@@ -11,8 +11,10 @@ constexpr auto& kForm = quad12::kForm;
 static_assert(kForm.input_count == 15);
 static_assert(kForm.linear.size() == 11 && kForm.products.size() == 24);
 
+constexpr auto kTerms = pair_penalty_form::single_precision(kForm);
+
 float evaluate(const evaluators::InputVector& x) {
-  return pair_penalty_form::evaluate(kForm, x);
+  return expanded_quadratic::evaluate(kTerms, x);
 }
 
 }  // namespace

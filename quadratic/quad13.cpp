@@ -55,22 +55,40 @@ constexpr int total_weight() {
 static_assert(total_weight() == 77);
 static_assert(2 * (14 + 18 + 10 + 23 + 18 + 20 + 32 + 19) + 2 * 2 * total_weight() == 616);
 
+// The coefficients as the single-precision constants the evaluation
+// multiplies by: s_a for both squares of point a, -2*w for both cross terms
+// of an edge.
+constexpr std::array<float, 8> square_coefficients() {
+  std::array<float, 8> c{};
+  for (std::size_t a = 0; a < c.size(); ++a) c[a] = float(kWeightedDegree[a]);
+  return c;
+}
+
+constexpr std::array<float, 18> cross_coefficients() {
+  std::array<float, 18> c{};
+  for (std::size_t e = 0; e < c.size(); ++e) c[e] = float(-2 * kEdges[e].weight);
+  return c;
+}
+
+constexpr std::array<float, 8> kSquareCoefficient = square_coefficients();
+constexpr std::array<float, 18> kCrossCoefficient = cross_coefficients();
+
 float evaluate(const evaluators::InputVector& x) {
   // The squares of each point: s_a*(u*u) + s_a*(v*v).
   const Point& first = kPoints[0];
-  const float s1 = float(kWeightedDegree[0]);
+  const float s1 = kSquareCoefficient[0];
   float r = s1 * (x(first.u) * x(first.u)) + s1 * (x(first.v) * x(first.v));
   for (std::size_t a = 1; a < kPoints.size(); ++a) {
     const Point& p = kPoints[a];
-    const float s = float(kWeightedDegree[a]);
+    const float s = kSquareCoefficient[a];
     r += s * (x(p.u) * x(p.u));
     r += s * (x(p.v) * x(p.v));
   }
-  // The two cross terms of each edge, with the coefficient -2*w.
-  for (const Edge& e : kEdges) {
-    const Point& pa = kPoints[e.a - 1];
-    const Point& pb = kPoints[e.b - 1];
-    const float c = float(-2 * e.weight);
+  // The two cross terms of each edge.
+  for (std::size_t k = 0; k < kEdges.size(); ++k) {
+    const Point& pa = kPoints[kEdges[k].a - 1];
+    const Point& pb = kPoints[kEdges[k].b - 1];
+    const float c = kCrossCoefficient[k];
     r += c * (x(pa.u) * x(pb.u));
     r += c * (x(pa.v) * x(pb.v));
   }

@@ -13,8 +13,10 @@ static_assert(kForm.input_count == 97 && kForm.layer1_inputs == 45);
 static_assert(kForm.constant == 49 && kForm.constant_without_variable == 0);
 static_assert(kForm.products.size() == 145);
 
+constexpr auto kTerms = crossing_form::single_precision(kForm);
+
 float evaluate(const evaluators::InputVector& x) {
-  return crossing_form::evaluate(kForm, x);
+  return expanded_quadratic::evaluate(kTerms, x);
 }
 
 }  // namespace

@@ -12,8 +12,10 @@ static_assert(kForm.input_count == 173 && kForm.layer1_inputs == 84);
 static_assert(kForm.constant == 6872);
 static_assert(kForm.linear.size() == 172 && kForm.products.size() == 2501);
 
+constexpr auto kTerms = crossing_form::single_precision(kForm);
+
 float evaluate(const evaluators::InputVector& x) {
-  return crossing_form::evaluate(kForm, x);
+  return expanded_quadratic::evaluate(kTerms, x);
 }
 
 }  // namespace

@@ -12,8 +12,10 @@ namespace {
 static_assert(quad25::kExpansion.constant == 22909.0f);
 static_assert(quad25::kExpansion.products.size() == 2538);
 
+constexpr auto kTerms = layout_form::single_precision(quad25::kExpansion);
+
 float evaluate(const evaluators::InputVector& x) {
-  return layout_form::evaluate(quad25::kExpansion, x);
+  return expanded_quadratic::evaluate(kTerms, x);
 }
 
 }  // namespace

@@ -12,8 +12,10 @@ static_assert(kForm.input_count == 381 && kForm.layer1_inputs == 171);
 static_assert(kForm.constant == 549);
 static_assert(kForm.linear.size() == 337 && kForm.products.size() == 1020);
 
+constexpr auto kTerms = crossing_form::single_precision(kForm);
+
 float evaluate(const evaluators::InputVector& x) {
-  return crossing_form::evaluate(kForm, x);
+  return expanded_quadratic::evaluate(kTerms, x);
 }
 
 }  // namespace
