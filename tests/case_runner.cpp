@@ -35,8 +35,7 @@
 
 namespace {
 
-using evaluators::testing::ScratchDirectory;
-using evaluators::testing::run_program;
+using evaluators::testing::run_on_input;
 
 std::string trim(const std::string& s) {
   const auto first = s.find_first_not_of(" \t\r");
@@ -192,10 +191,9 @@ int main(int argc, char** argv) {
       const std::string input_description = trim(line.substr(bar1 + 1, bar2 - bar1 - 1));
       const std::string expected = trim(line.substr(bar2 + 1));
 
-      ScratchDirectory dir;
-      dir.write_file("input.txt", build_input(input_description, n));
-      const auto result = run_program(bin_dir / program, dir.path());
-      const auto output = dir.read_file("output.txt");
+      const auto result =
+          run_on_input(bin_dir / program, build_input(input_description, n));
+      const auto& output = result.output;
       ++run;
       std::string problem;
       if (result.exit_status != 0) {

@@ -98,4 +98,14 @@ ProgramRun run_program(const std::filesystem::path& program,
   return run;
 }
 
+FreshRun run_on_input(const std::filesystem::path& program,
+                      const std::string& input) {
+  ScratchDirectory dir;
+  dir.write_file("input.txt", input);
+  FreshRun result;
+  static_cast<ProgramRun&>(result) = run_program(program, dir.path());
+  result.output = dir.read_file("output.txt");
+  return result;
+}
+
 }  // namespace evaluators::testing

@@ -38,4 +38,13 @@ ProgramRun run_program(const std::filesystem::path& program,
                        const std::filesystem::path& directory,
                        const std::vector<std::string>& arguments = {});
 
+// One run as a caller makes it: `input` written as "input.txt" in a fresh
+// directory, the program started there, and what it left in "output.txt".
+struct FreshRun : ProgramRun {
+  std::optional<std::string> output;  // none if "output.txt" was not created
+};
+
+FreshRun run_on_input(const std::filesystem::path& program,
+                      const std::string& input);
+
 }  // namespace evaluators::testing

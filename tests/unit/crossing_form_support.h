@@ -193,15 +193,13 @@ inline std::vector<int> random_order(int n, std::mt19937& random) {
 
 // Runs the built program on x and returns what it wrote to "output.txt".
 inline std::string run_on(const std::string& program, const std::vector<float>& x) {
-  evaluators::testing::ScratchDirectory directory;
   std::string text;
   for (float v : x) text += std::to_string(double(v)) + " ";
-  directory.write_file("input.txt", text);
-  const auto run = evaluators::testing::run_program(
-      std::string(EVALUATORS_BIN_DIR) + "/" + program, directory.path());
+  const auto run = evaluators::testing::run_on_input(
+      std::string(EVALUATORS_BIN_DIR) + "/" + program, text);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.standard_output, "");
-  return directory.read_file("output.txt").value_or("<no output.txt>");
+  return run.output.value_or("<no output.txt>");
 }
 
 inline std::string fixed(int value) {

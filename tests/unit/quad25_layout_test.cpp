@@ -192,15 +192,13 @@ TEST(Quad25Expansion, CoefficientSums) {
 
 // Runs quad25 on one input vector and returns what it wrote.
 std::string run_quad25(const std::vector<int>& inputs) {
-  evaluators::testing::ScratchDirectory dir;
   std::string text;
   for (int v : inputs) text += std::to_string(v) + " ";
-  dir.write_file("input.txt", text);
-  const auto run = evaluators::testing::run_program(
-      std::string(EVALUATORS_BIN_DIR) + "/quad25", dir.path());
+  const auto run = evaluators::testing::run_on_input(
+      std::string(EVALUATORS_BIN_DIR) + "/quad25", text);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.standard_output, "");
-  return dir.read_file("output.txt").value_or("<no output.txt>");
+  return run.output.value_or("<no output.txt>");
 }
 
 TEST(Quad25Program, ConsistentRowsCostTheirLayout) {

@@ -16,9 +16,7 @@
 
 namespace {
 
-using evaluators::testing::ProgramRun;
-using evaluators::testing::ScratchDirectory;
-using evaluators::testing::run_program;
+using evaluators::testing::run_on_input;
 
 constexpr double kPeriodCoefficient = 0.00203;
 
@@ -77,13 +75,11 @@ std::optional<std::string> run_with(
     text += value;
     text += ' ';
   }
-  ScratchDirectory dir;
-  dir.write_file("input.txt", text);
-  const ProgramRun run = run_program(
-      std::filesystem::path(EVALUATORS_BIN_DIR) / m.program, dir.path());
+  const auto run = run_on_input(
+      std::filesystem::path(EVALUATORS_BIN_DIR) / m.program, text);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.standard_output, "");
-  return dir.read_file("output.txt");
+  return run.output;
 }
 
 class QuotientFamily : public ::testing::TestWithParam<Member> {};
