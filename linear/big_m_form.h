@@ -12,6 +12,7 @@
 #include <cstddef>
 
 #include "harness/harness.h"
+#include "linear/input_sums.h"
 
 namespace evaluators {
 
@@ -23,9 +24,7 @@ struct BigMForm {
   std::array<double, N - K> coefficients;     // c_{K+1}..c_N, in input order
 
   float operator()(const InputVector& x) const {
-    double block = double(x(1));
-    for (std::size_t k = 2; k <= K; ++k) block += double(x(k));
-    double sum = big_m * block;
+    double sum = big_m * widened_range_sum(x, 1, K);
     for (std::size_t k = K + 1; k <= N; ++k) {
       sum += coefficients[k - K - 1] * double(x(k));
     }

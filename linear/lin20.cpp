@@ -5,7 +5,10 @@
 //     summed in double precision and multiplied once, the others have a
 //     product each;
 //   - everything is summed in double precision and rounded once at the end.
+#include <span>
+
 #include "harness/harness.h"
+#include "linear/input_sums.h"
 #include "linear/lin20_table.h"
 
 namespace {
@@ -28,10 +31,8 @@ float evaluate(const evaluators::InputVector& x) {
   }
 
   for (const auto& group : kSharedGroups) {
-    double group_sum = double(x(group.inputs[0]));
-    for (std::size_t i = 1; i < group.count; ++i) {
-      group_sum += double(x(group.inputs[i]));
-    }
+    const double group_sum = evaluators::widened_list_sum(
+        x, std::span(group.inputs.data(), group.count));
     sum += kRows[group.inputs[0] - 1].coefficient * group_sum;
   }
   for (const std::size_t j : kOwnCoefficientInputs) {
