@@ -22,28 +22,36 @@ constexpr unsigned int kFlushAndDenormalsAreZero = 0x8040;
 
 }  // namespace
 
+void read_inputs(std::FILE* input, float* values, std::size_t count) {
+  for (std::size_t k = 0; k < count; ++k) {
+    // A read that fails leaves its element untouched: start every element
+    // as a quiet NaN so that a truncated or malformed file can never yield
+    // a plausible number. The outcome of each read is deliberately not
+    // tested.
+    values[k] = std::numeric_limits<float>::quiet_NaN();
+    static_cast<void>(std::fscanf(input, "%f", &values[k]));
+  }
+}
+
+void write_result(std::FILE* output, float result) {
+  std::fprintf(output, "%f", double(result));
+}
+
 int run_harness(std::size_t input_count, EvaluationFunction evaluate) {
   _mm_setcsr(_mm_getcsr() | kFlushAndDenormalsAreZero);
 
   std::FILE* input = std::fopen("input.txt", "rt");
   if (input == nullptr) fail("Can not open the input file!!!");
 
-  // A read that fails leaves its element untouched: start every element as
-  // a quiet NaN so that a truncated or malformed file can never yield a
-  // plausible number.
-  std::vector<float> values(input_count,
-                            std::numeric_limits<float>::quiet_NaN());
-  for (float& value : values) {
-    // The outcome of each read is deliberately not tested.
-    static_cast<void>(std::fscanf(input, "%f", &value));
-  }
+  std::vector<float> values(input_count);
+  read_inputs(input, values.data(), values.size());
   std::fclose(input);
 
   std::FILE* output = std::fopen("output.txt", "wt");
   if (output == nullptr) fail("Can not open the output file!!!");
 
   const float result = evaluate(InputVector(values.data(), values.size()));
-  std::fprintf(output, "%f", double(result));
+  write_result(output, result);
   std::fclose(output);
   return 0;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 
 namespace evaluators {
 
@@ -29,6 +30,17 @@ class InputVector {
 // The evaluation function of a program: straight-line arithmetic over the
 // inputs and the program's constants, no state, no I/O, no failure path.
 using EvaluationFunction = float (*)(const InputVector& x);
+
+// The two halves of the file protocol, apart from the files' names, so that
+// they can be driven from any stream.
+//
+// read_inputs: `count` formatted "%f" reads from `input`, one per element,
+// none tested; an element whose read fails holds a quiet NaN.
+void read_inputs(std::FILE* input, float* values, std::size_t count);
+
+// write_result: the result widened to double precision and written with
+// "%f", with nothing before or after it.
+void write_result(std::FILE* output, float result);
 
 // Performs one run and returns the exit status 0 for main to return.
 // When a file cannot be opened it prints its message and ends the process

@@ -1,221 +1,38 @@
-// Runs the table of cases of one program through its real interface.
+// Runs the table of cases of one program through its real interface: each
+// case in a fresh directory, its "output.txt", standard output and exit
+// status compared with the table (the format is in tests/support/case_table.h).
 //
 //   case_runner <bin dir> <cases file>
-//
-// A cases file starts with "program <name> <N>" and then holds one case per
-// line, "<name> | <input> | <expected output.txt>"; '#' starts a comment line.
-//
-// <input> is one of
-//   all V [xK=V] [xA..xB=V] ...  N values V, then single inputs or ranges
-//                                 replaced; values are written as given
-//   values V1 V2 ... VN           exactly N values
-//   text "..."                    the file's exact text (\n \t \" \\ escapes)
-// <expected> is one of
-//   the exact text, e.g. 3.000000, -0.000000, inf, -inf
-//   nan                           "nan" or "-nan" (the sign of a NaN is free)
-//   zero                          "0.000000" or "-0.000000" (sign not fixed)
-//   ulp1 TEXT                     TEXT, or a value at most one unit in the
-//                                 last place of a float away from it (values
-//                                 that depend on the math library's accuracy)
-//
-// Every run must also leave standard output empty and exit with status 0.
-#include <cmath>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
+#include "tests/support/case_table.h"
 #include "tests/support/program_run.h"
 
-namespace {
-
-using evaluators::testing::run_on_input;
-
-std::string trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r");
-  if (first == std::string::npos) return "";
-  const auto last = s.find_last_not_of(" \t\r");
-  return s.substr(first, last - first + 1);
-}
-
-std::vector<std::string> split_words(const std::string& s) {
-  std::istringstream in(s);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
-
-std::string unescape_quoted(const std::string& description) {
-  const auto open = description.find('"');
-  const auto close = description.rfind('"');
-  if (open == std::string::npos || close == open) {
-    throw std::runtime_error("text input needs a quoted string");
-  }
-  std::string out;
-  for (std::size_t i = open + 1; i < close; ++i) {
-    if (description[i] != '\\' || i + 1 == close) {
-      out += description[i];
-      continue;
-    }
-    switch (description[++i]) {
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      case 'r': out += '\r'; break;
-      default: out += description[i]; break;
-    }
-  }
-  return out;
-}
-
-std::size_t parse_index(const std::string& s, std::size_t n) {
-  std::size_t used = 0;
-  const unsigned long k = std::stoul(s, &used);
-  if (used != s.size() || k < 1 || k > n) {
-    throw std::runtime_error("input index out of range: x" + s);
-  }
-  return k;
-}
-
-// The text of "input.txt" for one case.
-std::string build_input(const std::string& description, std::size_t n) {
-  const auto words = split_words(description);
-  if (words.empty()) throw std::runtime_error("empty input description");
-  if (words[0] == "text") return unescape_quoted(description);
-  std::vector<std::string> values;
-  if (words[0] == "values") {
-    values.assign(words.begin() + 1, words.end());
-    if (values.size() != n) {
-      throw std::runtime_error("values lists " + std::to_string(values.size()) +
-                               " inputs, the program has " + std::to_string(n));
-    }
-  } else if (words[0] == "all" && words.size() >= 2) {
-    values.assign(n, words[1]);
-    for (std::size_t w = 2; w < words.size(); ++w) {
-      const std::string& item = words[w];
-      const auto eq = item.find('=');
-      if (item.empty() || item[0] != 'x' || eq == std::string::npos) {
-        throw std::runtime_error("bad override " + item);
-      }
-      const std::string target = item.substr(1, eq - 1);
-      const std::string value = item.substr(eq + 1);
-      const auto dots = target.find("..");
-      std::size_t first = 0, last = 0;
-      if (dots == std::string::npos) {
-        first = last = parse_index(target, n);
-      } else {
-        first = parse_index(target.substr(0, dots), n);
-        std::string upper = target.substr(dots + 2);
-        if (!upper.empty() && upper[0] == 'x') upper.erase(0, 1);
-        last = parse_index(upper, n);
-      }
-      for (std::size_t k = first; k <= last; ++k) values[k - 1] = value;
-    }
-  } else {
-    throw std::runtime_error("unknown input description: " + description);
-  }
-  std::string text;
-  for (std::size_t k = 0; k < values.size(); ++k) {
-    text += values[k];
-    text += (k + 1 < values.size()) ? ' ' : '\n';
-  }
-  return text;
-}
-
-// Distance in units in the last place between two finite floats.
-std::int64_t ulp_distance(float a, float b) {
-  auto ordered = [](float f) {
-    std::int32_t bits;
-    std::memcpy(&bits, &f, sizeof bits);
-    return bits < 0 ? std::int64_t(INT32_MIN) - bits : std::int64_t(bits);
-  };
-  return std::llabs(ordered(a) - ordered(b));
-}
-
-bool matches(const std::string& expected, const std::string& actual) {
-  if (expected == "nan") return actual == "nan" || actual == "-nan";
-  if (expected == "zero") return actual == "0.000000" || actual == "-0.000000";
-  if (expected.rfind("ulp1 ", 0) == 0) {
-    const std::string want = trim(expected.substr(5));
-    if (actual == want) return true;
-    char* end = nullptr;
-    const float a = std::strtof(actual.c_str(), &end);
-    if (actual.empty() || *end != '\0' || !std::isfinite(a)) return false;
-    const float b = std::strtof(want.c_str(), nullptr);
-    return ulp_distance(a, b) <= 1;
-  }
-  return actual == expected;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
+  using namespace evaluators::testing;
   if (argc != 3) {
     std::cerr << "usage: case_runner <bin dir> <cases file>\n";
     return 2;
   }
   const std::filesystem::path bin_dir = argv[1];
-  std::ifstream cases(argv[2]);
-  if (!cases) {
-    std::cerr << "cannot read " << argv[2] << "\n";
-    return 2;
+  const CaseTable table = load_case_table(argv[2]);
+  for (const std::string& error : table.errors) {
+    std::cout << "ERROR " << error << "\n";
   }
-  std::string program;
-  std::size_t n = 0;
-  int run = 0, failed = 0, line_number = 0;
-  for (std::string line; std::getline(cases, line);) {
-    ++line_number;
-    line = trim(line);
-    if (line.empty() || line[0] == '#') continue;
-    const std::string where = std::string(argv[2]) + ":" + std::to_string(line_number);
-    try {
-      if (line.rfind("program ", 0) == 0) {
-        const auto words = split_words(line);
-        if (words.size() != 3) throw std::runtime_error("program <name> <N>");
-        program = words[1];
-        n = std::stoul(words[2]);
-        continue;
-      }
-      if (program.empty()) throw std::runtime_error("case before program line");
-      const auto bar1 = line.find('|');
-      const auto bar2 = line.rfind('|');
-      if (bar1 == std::string::npos || bar2 == bar1) {
-        throw std::runtime_error("case needs name | input | expected");
-      }
-      const std::string name = trim(line.substr(0, bar1));
-      const std::string input_description = trim(line.substr(bar1 + 1, bar2 - bar1 - 1));
-      const std::string expected = trim(line.substr(bar2 + 1));
-
-      const auto result =
-          run_on_input(bin_dir / program, build_input(input_description, n));
-      const auto& output = result.output;
-      ++run;
-      std::string problem;
-      if (result.exit_status != 0) {
-        problem = "exit status " + std::to_string(result.exit_status);
-      } else if (!result.standard_output.empty()) {
-        problem = "standard output \"" + result.standard_output + "\"";
-      } else if (!output) {
-        problem = "no output.txt";
-      } else if (!matches(expected, *output)) {
-        problem = "output.txt \"" + *output + "\", expected " + expected;
-      }
-      if (!problem.empty()) {
-        ++failed;
-        std::cout << "FAIL " << where << " " << program << " [" << name
-                  << "]: " << problem << "\n";
-      }
-    } catch (const std::exception& e) {
+  std::size_t failed = 0;
+  for (const Case& c : table.cases) {
+    const std::string problem =
+        run_problem(c, run_on_input(bin_dir / c.program, c.input));
+    if (!problem.empty()) {
       ++failed;
-      std::cout << "ERROR " << where << ": " << e.what() << "\n";
+      std::cout << "FAIL " << c.where << " " << c.program << " [" << c.name
+                << "]: " << problem << "\n";
     }
   }
-  std::cout << program << ": " << run - failed << " of " << run
+  const std::size_t run = table.cases.size();
+  std::cout << table.program << ": " << run - failed << " of " << run
             << " cases passed\n";
-  return failed == 0 && run > 0 ? 0 : 1;
+  return failed == 0 && table.errors.empty() && run > 0 ? 0 : 1;
 }
