@@ -1,49 +1,153 @@
-// Wall-clock cost of one run of each program, the way its callers pay it:
-// a fresh process that reads "input.txt" and writes "output.txt".
+// Wall time of one run of a program, the way its callers pay it: a fresh
+// process started in a directory that holds "input.txt", waited for, and the
+// next one started only then.
 //
-//   run_cost <bin dir> [runs per program] [program...]
+//   run_cost input <N>                 print N input values (a fixed
+//                                      pseudo-random sequence, "%f" form)
+//   run_cost time <runs> <input file> <program>...
 //
-// Every program is given a file of 410 ones (each reads only its own N) and
-// started `runs` times in one scratch directory; the mean time per run is
-// printed in microseconds.
+// `time` copies the input file into a scratch directory, starts every
+// program there a few times to warm the caches, and then <runs> rounds, each
+// starting every program once, each round beginning with the next program,
+// so that the programs measured side by side share the machine's state. Each run is posix_spawn
+// and waitpid, timed with the monotonic clock, with an empty environment and
+// standard output discarded. It prints one line per program: the median,
+// the 10th and the 90th percentile of the time per run in microseconds.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <iostream>
+#include <fstream>
 #include <string>
 #include <vector>
 
-#include "tests/support/program_run.h"
+namespace {
 
-int main(int argc, char** argv) {
-  using evaluators::testing::ScratchDirectory;
-  using evaluators::testing::run_program;
-  if (argc < 2) {
-    std::cerr << "usage: run_cost <bin dir> [runs per program] [program...]\n";
-    return 2;
-  }
-  const std::filesystem::path bin_dir = argv[1];
-  const int runs = argc > 2 ? std::atoi(argv[2]) : 200;
-  std::vector<std::string> programs(argv + std::min(argc, 3), argv + argc);
-  if (programs.empty()) {
-    for (const auto& entry : std::filesystem::directory_iterator(bin_dir)) {
-      programs.push_back(entry.path().filename().string());
-    }
-    std::sort(programs.begin(), programs.end());
-  }
+// splitmix64: a fixed, portable sequence, so every machine times the same
+// input text.
+std::uint64_t next_random(std::uint64_t& state) {
+  std::uint64_t z = (state += 0x9E3779B97F4A7C15ULL);
+  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+  z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+  return z ^ (z >> 31);
+}
 
-  ScratchDirectory dir;
-  std::string ones;
-  for (int k = 0; k < 410; ++k) ones += "1 ";
-  dir.write_file("input.txt", ones);
-
-  for (const std::string& program : programs) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int r = 0; r < runs; ++r) run_program(bin_dir / program, dir.path());
-    const std::chrono::duration<double, std::micro> spent =
-        std::chrono::steady_clock::now() - start;
-    std::cout << program << "\t" << spent.count() / runs << " us\n";
+// N values in [0, 1) with six digits after the point, the form the
+// programs themselves write.
+int print_input(long count) {
+  std::uint64_t state = 20261221;
+  for (long k = 0; k < count; ++k) {
+    const std::uint64_t micro = next_random(state) % 1000000;
+    std::printf("0.%06" PRIu64 "%c", micro, k + 1 < count ? ' ' : '\n');
   }
   return 0;
+}
+
+// One run of `program` in the current directory; the elapsed time in
+// microseconds, or a negative value when it could not be started or did not
+// exit with status 0.
+double timed_run(const std::string& program,
+                 const posix_spawn_file_actions_t& actions) {
+  char* argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  char* envp[] = {nullptr};
+  const auto start = std::chrono::steady_clock::now();
+  pid_t child = 0;
+  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp) != 0) {
+    return -1.0;
+  }
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  const std::chrono::duration<double, std::micro> spent =
+      std::chrono::steady_clock::now() - start;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+  return spent.count();
+}
+
+double percentile(std::vector<double> times, double fraction) {
+  const std::size_t k = std::size_t(fraction * double(times.size() - 1) + 0.5);
+  std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(k), times.end());
+  return times[k];
+}
+
+int time_programs(long runs, const char* input_file,
+                  const std::vector<std::string>& programs) {
+  std::ifstream input(input_file, std::ios::binary);
+  if (!input || runs < 1) {
+    std::fprintf(stderr, "cannot read %s, or no runs\n", input_file);
+    return 2;
+  }
+  std::string scratch =
+      (std::filesystem::temp_directory_path() / "run-cost-XXXXXX").string();
+  if (mkdtemp(scratch.data()) == nullptr) {
+    std::perror("mkdtemp");
+    return 2;
+  }
+  std::filesystem::copy_file(input_file, std::filesystem::path(scratch) / "input.txt");
+  if (chdir(scratch.c_str()) != 0) {
+    std::perror("chdir");
+    return 2;
+  }
+
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+
+  std::vector<std::vector<double>> times(programs.size());
+  bool failed = false;
+  const long warm_up = 20;
+  for (long round = 0; round < warm_up + runs && !failed; ++round) {
+    // Each round starts with the next program, so that none is always
+    // the first after the previous round's last.
+    for (std::size_t step = 0; step < programs.size(); ++step) {
+      const std::size_t p = (std::size_t(round) + step) % programs.size();
+      const double spent = timed_run(programs[p], actions);
+      if (spent < 0) {
+        std::fprintf(stderr, "%s did not run to exit status 0\n", programs[p].c_str());
+        failed = true;
+        break;
+      }
+      if (round >= warm_up) times[p].push_back(spent);
+    }
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch, ignored);
+  if (failed) return 1;
+
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    std::printf("%s %.1f %.1f %.1f\n", programs[p].c_str(),
+                percentile(times[p], 0.5), percentile(times[p], 0.1),
+                percentile(times[p], 0.9));
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 3 && std::strcmp(argv[1], "input") == 0) {
+    return print_input(std::atol(argv[2]));
+  }
+  if (argc >= 5 && std::strcmp(argv[1], "time") == 0) {
+    std::vector<std::string> programs;
+    for (int k = 4; k < argc; ++k) {
+      programs.push_back(std::filesystem::absolute(argv[k]).string());
+    }
+    return time_programs(std::atol(argv[2]), argv[3], programs);
+  }
+  std::fprintf(stderr,
+               "usage: run_cost input <N>\n"
+               "       run_cost time <runs> <input file> <program>...\n");
+  return 2;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "harness/harness.h"
 
@@ -84,6 +85,47 @@ template <std::size_t LinearTerms, std::size_t ProductTerms>
 float evaluate(const SinglePrecisionForm<LinearTerms, ProductTerms>& form,
                const evaluators::InputVector& x) {
   return evaluate(form.constant, form.linear, form.products, x);
+}
+
+namespace detail {
+
+// Term t of a program's constant form, in the order of evaluate() above:
+// the constant (when nonzero), the linear terms, the product terms.
+template <const auto& kForm, std::size_t t>
+inline float term(const float* x) {
+  constexpr std::size_t kConstants = kForm.constant != 0.0f ? 1 : 0;
+  constexpr std::size_t kLinear = kForm.linear.size();
+  if constexpr (t < kConstants) {
+    return kForm.constant;
+  } else if constexpr (t < kConstants + kLinear) {
+    constexpr SingleLinearTerm l = kForm.linear[t - kConstants];
+    return l.coefficient * x[l.input - 1];
+  } else {
+    constexpr SingleProductTerm p = kForm.products[t - kConstants - kLinear];
+    return p.coefficient * (x[p.first - 1] * x[p.second - 1]);
+  }
+}
+
+template <const auto& kForm, std::size_t... t>
+inline float sum_after_first(float r, const float* x, std::index_sequence<t...>) {
+  ((r = r + term<kForm, t + 1>(x)), ...);
+  return r;
+}
+
+}  // namespace detail
+
+// The same evaluation of a form that is a constant of the program, as
+// straight-line code: every term's input numbers and coefficient are
+// immediate constants, so a run does only the multiplications and additions
+// (no table walk). The operations and their order are those of evaluate().
+template <const auto& kForm>
+float evaluate(const evaluators::InputVector& x) {
+  constexpr std::size_t kTerms = (kForm.constant != 0.0f ? 1 : 0) +
+                                 kForm.linear.size() + kForm.products.size();
+  static_assert(kTerms > 0, "a form has at least one term");
+  const float* values = x.data();
+  return detail::sum_after_first<kForm>(detail::term<kForm, 0>(values), values,
+                                        std::make_index_sequence<kTerms - 1>());
 }
 
 }  // namespace expanded_quadratic

@@ -14,6 +14,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 
 #include "harness/harness.h"
 
@@ -142,6 +143,45 @@ float evaluate(const Form<Outers, Terms>& form,
   float r = outer_product(form.outers[0]);
   for (std::size_t k = 1; k < Outers; ++k) r += outer_product(form.outers[k]);
   return r;
+}
+
+namespace detail {
+
+// Outer input k of a program's constant form times its partner sum.
+template <const auto& kForm, std::size_t k, std::size_t... t>
+inline float outer_product(const float* x, std::index_sequence<t...>) {
+  constexpr Outer kOuter = kForm.outers[k];
+  float partner_sum = kForm.terms[kOuter.first_term].coefficient *
+                      x[kForm.terms[kOuter.first_term].partner - 1];
+  ((partner_sum = partner_sum + kForm.terms[kOuter.first_term + t + 1].coefficient *
+                                    x[kForm.terms[kOuter.first_term + t + 1].partner - 1]),
+   ...);
+  return x[kOuter.input - 1] * partner_sum;
+}
+
+template <const auto& kForm, std::size_t k>
+inline float outer_product(const float* x) {
+  return outer_product<kForm, k>(
+      x, std::make_index_sequence<kForm.outers[k].term_count - 1>());
+}
+
+template <const auto& kForm, std::size_t... k>
+inline float sum_of_outer_products(const float* x, std::index_sequence<k...>) {
+  float r = outer_product<kForm, 0>(x);
+  ((r = r + outer_product<kForm, k + 1>(x)), ...);
+  return r;
+}
+
+}  // namespace detail
+
+// The same evaluation of a form that is a constant of the program, as
+// straight-line code with every input number and coefficient an immediate
+// constant: the operations and their order are those of evaluate() above.
+template <const auto& kForm>
+float evaluate(const evaluators::InputVector& x) {
+  constexpr std::size_t kOuters = kForm.outers.size();
+  return detail::sum_of_outer_products<kForm>(
+      x.data(), std::make_index_sequence<kOuters - 1>());
 }
 
 }  // namespace linked_group_form

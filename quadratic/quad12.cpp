@@ -14,7 +14,7 @@ static_assert(kForm.linear.size() == 11 && kForm.products.size() == 24);
 constexpr auto kTerms = pair_penalty_form::single_precision(kForm);
 
 float evaluate(const evaluators::InputVector& x) {
-  return expanded_quadratic::evaluate(kTerms, x);
+  return expanded_quadratic::evaluate<kTerms>(x);
 }
 
 }  // namespace

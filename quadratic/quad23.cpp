@@ -16,7 +16,7 @@ static_assert(kForm.products.size() == 145);
 constexpr auto kTerms = crossing_form::single_precision(kForm);
 
 float evaluate(const evaluators::InputVector& x) {
-  return expanded_quadratic::evaluate(kTerms, x);
+  return expanded_quadratic::evaluate<kTerms>(x);
 }
 
 }  // namespace

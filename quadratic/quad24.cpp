@@ -15,7 +15,7 @@ static_assert(kForm.linear.size() == 172 && kForm.products.size() == 2501);
 constexpr auto kTerms = crossing_form::single_precision(kForm);
 
 float evaluate(const evaluators::InputVector& x) {
-  return expanded_quadratic::evaluate(kTerms, x);
+  return expanded_quadratic::evaluate<kTerms>(x);
 }
 
 }  // namespace

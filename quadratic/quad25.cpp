@@ -15,7 +15,7 @@ static_assert(quad25::kExpansion.products.size() == 2538);
 constexpr auto kTerms = layout_form::single_precision(quad25::kExpansion);
 
 float evaluate(const evaluators::InputVector& x) {
-  return expanded_quadratic::evaluate(kTerms, x);
+  return expanded_quadratic::evaluate<kTerms>(x);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 static_assert(quad26::kInputCount == 7 * quad26::kGroupCount);
 
 float evaluate(const evaluators::InputVector& x) {
-  return linked_group_form::evaluate(quad26::kForm, x);
+  return linked_group_form::evaluate<quad26::kForm>(x);
 }
 
 }  // namespace

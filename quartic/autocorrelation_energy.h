@@ -19,7 +19,8 @@
 // summand is exactly one more window's share of Q).
 //
 // The table is built at compile time; a run only multiplies and adds, all in
-// single precision, with each coefficient a single-precision integer.
+// single precision, with each coefficient a single-precision integer
+// (quartic/nested_terms.h evaluates it).
 #pragma once
 
 #include <array>
@@ -223,23 +224,6 @@ constexpr auto energy_terms() {
     term.coefficient = static_cast<float>(exact[n].coefficient);
   }
   return table;
-}
-
-// coefficient * x_a * x_b * ..., left to right, in single precision.
-inline float term_value(const FloatTerm& term, const InputVector& x) {
-  float value = term.coefficient * x(term.inputs[0]);
-  for (std::size_t m = 1; m < term.degree; ++m) value = value * x(term.inputs[m]);
-  return value;
-}
-
-// The sum of all terms in single precision, starting from the first term.
-template <std::size_t kCount>
-float evaluate_terms(const std::array<FloatTerm, kCount>& terms,
-                     const InputVector& x) {
-  static_assert(kCount > 0);
-  float sum = term_value(terms[0], x);
-  for (std::size_t n = 1; n < kCount; ++n) sum = sum + term_value(terms[n], x);
-  return sum;
 }
 
 }  // namespace evaluators::quartic

@@ -5,6 +5,7 @@
 // single precision.
 #include "harness/harness.h"
 #include "quartic/autocorrelation_energy.h"
+#include "quartic/nested_terms.h"
 #include "quartic/quart03_summand_sets.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr auto kTerms = evaluators::quartic::energy_terms<
     kInputCount, kWindowLength, evaluators::quartic::kQuart03SetSummands>();
 
 float evaluate(const evaluators::InputVector& x) {
-  return evaluators::quartic::evaluate_terms(kTerms, x);
+  return evaluators::quartic::evaluate_nested<kTerms>(x);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the expanded polynomial in single precision.
 #include "harness/harness.h"
 #include "quartic/autocorrelation_energy.h"
+#include "quartic/nested_terms.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ constexpr auto kEnergyTerms =
     evaluators::quartic::energy_terms<kInputCount, kWindowLength>();
 
 float evaluate(const evaluators::InputVector& x) {
-  return evaluators::quartic::evaluate_terms(kEnergyTerms, x);
+  return evaluators::quartic::evaluate_nested<kEnergyTerms>(x);
 }
 
 }  // namespace

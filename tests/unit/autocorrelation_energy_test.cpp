@@ -4,6 +4,7 @@
 // pairs, and the single-precision evaluation against the definition on 0/1
 // vectors.
 #include "quartic/autocorrelation_energy.h"
+#include "quartic/nested_terms.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ Program make_program(const std::string& name) {
     p.exact_coefficients.push_back(kExact[n].coefficient);
   }
   p.evaluate = [](const InputVector& x) {
-    return evaluators::quartic::evaluate_terms(kTerms, x);
+    return evaluators::quartic::evaluate_nested<kTerms>(x);
   };
   return p;
 }

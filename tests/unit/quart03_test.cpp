@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "quartic/autocorrelation_energy.h"
+#include "quartic/nested_terms.h"
 #include "quartic/quart03_summand_sets.h"
 #include "tests/unit/autocorrelation_energy_reference.h"
 
@@ -232,7 +233,7 @@ TEST(Quart03, TableEqualsCountOverWindowsLagsPairsAndSummands) {
 }
 
 float evaluate_q(const std::vector<float>& x) {
-  return quartic::evaluate_terms(kTermsQ, InputVector(x.data(), x.size()));
+  return quartic::evaluate_nested<kTermsQ>(InputVector(x.data(), x.size()));
 }
 
 TEST(Quart03, ZeroOneVectorsMatchTheDefinition) {
