@@ -26,7 +26,7 @@ if [ "${1:-}" = "--runs" ]; then
 fi
 programs=("$@")
 if [ ${#programs[@]} -eq 0 ]; then
-  programs=(lin30 quad18 quad28 quad29 quart03 quart05 npoly08)
+  programs=(lin30 quad18 quad24 quad25 quad26 quad28 quad29 quart03 quart05 npoly08)
 fi
 
 command -v valgrind >/dev/null || { echo "bench/run.sh needs valgrind" >&2; exit 2; }
@@ -56,15 +56,22 @@ bench_bin=$root/build/release/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Instructions of one run of $1 on the input file $2, in a fresh directory.
+# Instructions of one run of $1 on the input file $2, in a fresh directory;
+# callgrind's profile is kept as $3.
 instructions() {
   local dir
   dir=$(mktemp -d "$work/run.XXXXXX")
   cp "$2" "$dir/input.txt"
   (cd "$dir" && env -i "$(command -v valgrind)" --tool=callgrind \
-      --callgrind-out-file="$dir/callgrind.out" "$1" >/dev/null 2>"$dir/valgrind.log")
+      --callgrind-out-file="$3" "$1" >/dev/null 2>"$dir/valgrind.log")
   [ -f "$dir/output.txt" ] || { echo "$1 wrote no output.txt" >&2; exit 1; }
-  awk '/^summary:/ { print $2 }' "$dir/callgrind.out"
+  awk '/^summary:/ { print $2 }' "$3"
+}
+
+# Instructions spent in the program's evaluation function, calls included.
+evaluation_instructions() {
+  callgrind_annotate --inclusive=yes "$1" 2>/dev/null |
+    awk '/\(anonymous namespace\)::evaluate\(/ { gsub(",", "", $1); print $1; exit }'
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
@@ -76,15 +83,16 @@ for p in "${programs[@]}"; do
   [ -f "$input" ] || "$bench_bin/run_cost" input "$n" >"$input"
   baseline=$bench_bin/protocol_baseline_$n
 
-  ir_base=$(instructions "$baseline" "$input")
-  ir_static=$(instructions "$static_bin/$p" "$input")
-  ir_dynamic=$(instructions "$dynamic_bin/$p" "$input")
+  ir_base=$(instructions "$baseline" "$input" "$work/$p.baseline.out")
+  ir_static=$(instructions "$static_bin/$p" "$input" "$work/$p.static.out")
+  ir_dynamic=$(instructions "$dynamic_bin/$p" "$input" "$work/$p.dynamic.out")
+  ir_evaluation=$(evaluation_instructions "$work/$p.static.out")
 
   timings=$("$bench_bin/run_cost" time "$runs" "$input" \
     "$baseline" "$static_bin/$p" "$dynamic_bin/$p")
   read -r _ t_base _ _ _ t_static _ _ _ t_dynamic _ _ <<<"$(echo $timings)"
 
-  rows+=("| $p | $n | $ir_base | $ir_static | $(ratio "$ir_static" "$ir_base") | $t_base | $t_static | $(ratio "$t_static" "$t_base") | $ir_dynamic | $t_dynamic | $(ratio "$t_dynamic" "$t_static") |")
+  rows+=("| $p | $n | $ir_base | $ir_static | $(ratio "$ir_static" "$ir_base") | ${ir_evaluation:-?} | $t_base | $t_static | $(ratio "$t_static" "$t_base") | $ir_dynamic | $t_dynamic | $(ratio "$t_dynamic" "$t_static") |")
   echo "measured $p" >&2
 done
 
@@ -102,11 +110,15 @@ mkdir -p "$(dirname "$report")"
   echo "programs' flags and static linking. Instructions are callgrind's count of"
   echo "one run; times are medians over $runs runs of a fresh process, the"
   echo "protocol, the program and the dynamically linked program started in turn."
+  echo "*Of which evaluation* is the part of the program's instructions spent in"
+  echo "its evaluation function; the rest is the protocol, the harness, and the"
+  echo "\"%f\" write of a result that may have more digits than the protocol's"
+  echo "write of x1."
   echo "Every run reads the same N pseudo-random values in [0, 1) with six digits"
   echo "after the point, with an empty environment."
   echo
-  echo "| program | N | protocol instructions | program instructions | ratio | protocol µs | program µs | ratio | dynamic instructions | dynamic µs | dynamic / static time |"
-  echo "|---|---|---|---|---|---|---|---|---|---|---|"
+  echo "| program | N | protocol instructions | program instructions | ratio | of which evaluation | protocol µs | program µs | ratio | dynamic instructions | dynamic µs | dynamic / static time |"
+  echo "|---|---|---|---|---|---|---|---|---|---|---|---|"
   printf '%s\n' "${rows[@]}"
 } >"$report"
 cat "$report"
