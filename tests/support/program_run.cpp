@@ -43,15 +43,30 @@ std::optional<std::string> ScratchDirectory::read_file(
   return text.str();
 }
 
+namespace {
+
+// The words of EVALUATORS_TEST_WRAPPER, split at blanks: a command (its
+// first word an absolute path) that is started with the program's path and
+// arguments after its own, e.g. a memory checker. None when it is unset.
+std::vector<std::string> wrapper_command() {
+  std::vector<std::string> words;
+  if (const char* wrapper = std::getenv("EVALUATORS_TEST_WRAPPER")) {
+    std::istringstream in(wrapper);
+    for (std::string word; in >> word;) words.push_back(word);
+  }
+  return words;
+}
+
+}  // namespace
+
 ProgramRun run_program(const std::filesystem::path& program,
                        const std::filesystem::path& directory,
                        const std::vector<std::string>& arguments) {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) {
-    throw std::system_error(errno, std::generic_category(), "pipe");
-  }
-  const std::string program_path = std::filesystem::absolute(program).string();
-  std::vector<std::string> argv_text{program_path};
+  // Everything the child needs is prepared here, before fork: other threads
+  // may be starting programs too, so between fork and execve the child makes
+  // only async-signal-safe calls.
+  std::vector<std::string> argv_text = wrapper_command();
+  argv_text.push_back(std::filesystem::absolute(program).string());
   argv_text.insert(argv_text.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& a : argv_text) argv.push_back(a.data());
@@ -68,15 +83,28 @@ ProgramRun run_program(const std::filesystem::path& program,
   std::vector<char*> envp;
   for (std::string& e : env_text) envp.push_back(e.data());
   envp.push_back(nullptr);
+  const char* const working_directory = directory.c_str();
 
+  // Both ends close on exec: a child that another thread starts while this
+  // run is in progress must not hold this pipe open, or the read below would
+  // not see the end of the output until that other child had ended too.
+  int pipe_ends[2];
+  if (pipe2(pipe_ends, O_CLOEXEC) != 0) {
+    throw std::system_error(errno, std::generic_category(), "pipe2");
+  }
   const pid_t child = fork();
-  if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
-  if (child == 0) {
-    dup2(pipe_ends[1], STDOUT_FILENO);
+  if (child < 0) {
+    const int error = errno;
     close(pipe_ends[0]);
     close(pipe_ends[1]);
-    if (chdir(directory.c_str()) != 0) _exit(126);
-    execve(program_path.c_str(), argv.data(), envp.data());
+    throw std::system_error(error, std::generic_category(), "fork");
+  }
+  if (child == 0) {
+    // The copy on standard output is not close-on-exec; the pipe's own
+    // descriptors close at execve.
+    if (dup2(pipe_ends[1], STDOUT_FILENO) < 0) _exit(126);
+    if (chdir(working_directory) != 0) _exit(126);
+    execve(argv[0], argv.data(), envp.data());
     _exit(127);
   }
   close(pipe_ends[1]);

@@ -33,7 +33,11 @@ struct ProgramRun {
 };
 
 // Runs `program` with `arguments` in `directory`, with an empty environment
-// apart from what the sanitizers need, and waits for it.
+// apart from what the sanitizers need, and waits for it. Safe to call from
+// many threads at once. When the environment variable
+// EVALUATORS_TEST_WRAPPER is set, its words (split at blanks, the first an
+// absolute path) start the program instead, e.g. "/usr/bin/valgrind -q";
+// the exit status is then the wrapper's.
 ProgramRun run_program(const std::filesystem::path& program,
                        const std::filesystem::path& directory,
                        const std::vector<std::string>& arguments = {});
