@@ -1,6 +1,7 @@
 #include "tests/support/program_run.h"
 
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,9 +63,6 @@ std::vector<std::string> wrapper_command() {
 ProgramRun run_program(const std::filesystem::path& program,
                        const std::filesystem::path& directory,
                        const std::vector<std::string>& arguments) {
-  // Everything the child needs is prepared here, before fork: other threads
-  // may be starting programs too, so between fork and execve the child makes
-  // only async-signal-safe calls.
   std::vector<std::string> argv_text = wrapper_command();
   argv_text.push_back(std::filesystem::absolute(program).string());
   argv_text.insert(argv_text.end(), arguments.begin(), arguments.end());
@@ -83,7 +81,6 @@ ProgramRun run_program(const std::filesystem::path& program,
   std::vector<char*> envp;
   for (std::string& e : env_text) envp.push_back(e.data());
   envp.push_back(nullptr);
-  const char* const working_directory = directory.c_str();
 
   // Both ends close on exec: a child that another thread starts while this
   // run is in progress must not hold this pipe open, or the read below would
@@ -92,20 +89,40 @@ ProgramRun run_program(const std::filesystem::path& program,
   if (pipe2(pipe_ends, O_CLOEXEC) != 0) {
     throw std::system_error(errno, std::generic_category(), "pipe2");
   }
-  const pid_t child = fork();
-  if (child < 0) {
-    const int error = errno;
+  // posix_spawn rather than fork: it is safe while other threads start
+  // programs too, and it does not copy this process's address space, which
+  // in a sanitizer build is large enough that forks from many threads at
+  // once take most of the time of a run.
+  posix_spawn_file_actions_t actions;
+  int error = posix_spawn_file_actions_init(&actions);
+  if (error == 0) {
+    // The copy on standard output is not close-on-exec.
+    error = posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+    if (error == 0) {
+      error = posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+    }
+    if (error != 0) posix_spawn_file_actions_destroy(&actions);
+  }
+  if (error != 0) {
     close(pipe_ends[0]);
     close(pipe_ends[1]);
-    throw std::system_error(error, std::generic_category(), "fork");
+    throw std::system_error(error, std::generic_category(), "posix_spawn_file_actions");
   }
-  if (child == 0) {
-    // The copy on standard output is not close-on-exec; the pipe's own
-    // descriptors close at execve.
-    if (dup2(pipe_ends[1], STDOUT_FILENO) < 0) _exit(126);
-    if (chdir(working_directory) != 0) _exit(126);
-    execve(argv[0], argv.data(), envp.data());
-    _exit(127);
+  pid_t child = -1;
+  const int spawn_error = posix_spawn(&child, argv[0], &actions, nullptr,
+                                      argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawn_error != 0) {
+    close(pipe_ends[0]);
+    close(pipe_ends[1]);
+    if (spawn_error == EAGAIN || spawn_error == ENOMEM) {
+      throw std::system_error(spawn_error, std::generic_category(), "posix_spawn");
+    }
+    // No such directory or program, or not executable: the status a shell
+    // gives a command that cannot be run.
+    ProgramRun failed;
+    failed.exit_status = 127;
+    return failed;
   }
   close(pipe_ends[1]);
   ProgramRun run;

@@ -37,7 +37,8 @@ struct ProgramRun {
 // many threads at once. When the environment variable
 // EVALUATORS_TEST_WRAPPER is set, its words (split at blanks, the first an
 // absolute path) start the program instead, e.g. "/usr/bin/valgrind -q";
-// the exit status is then the wrapper's.
+// the exit status is then the wrapper's. A program or directory that
+// cannot be used gives exit status 127.
 ProgramRun run_program(const std::filesystem::path& program,
                        const std::filesystem::path& directory,
                        const std::vector<std::string>& arguments = {});
