@@ -12,8 +12,8 @@
 // leaves free.
 //
 // The grouping is a tree of input prefixes built at compile time from the
-// term table; the evaluation is straight-line code over it, with every input
-// number and coefficient an immediate constant.
+// term table, and the evaluation is straight-line code over it, with every
+// input number and coefficient an immediate constant.
 #pragma once
 
 #include <algorithm>
@@ -121,32 +121,99 @@ constexpr auto prefix_nodes() {
   return nodes;
 }
 
-// The sum of summand<0>() .. summand<n-1>(), added in that order from the
-// first, in single precision.
-template <std::size_t n, class Summand>
-inline float sum_in_order(const Summand& summand) {
-  static_assert(n > 0, "a node without term or child is never built");
-  return [&]<std::size_t... k>(std::index_sequence<k...>) {
-    float sum = summand.template operator()<0>();
-    ((sum = sum + summand.template operator()<k + 1>()), ...);
-    return sum;
-  }(std::make_index_sequence<n - 1>());
+// The nested form as a sequence of steps on a few partial sums, one per
+// depth of the tree: visiting a node at depth d leaves its subtree's value
+// in partial[d]. A node starts from its own coefficient, or else from its
+// first child's product; every further child adds its product.
+enum class StepKind : std::uint8_t {
+  kCoefficient,   // partial[d] = coefficient
+  kFirstProduct,  // partial[d] = x_input * partial[d + 1]
+  kAddProduct,    // partial[d] = partial[d] + x_input * partial[d + 1]
+};
+
+struct Step {
+  StepKind kind = StepKind::kCoefficient;
+  std::uint8_t depth = 0;
+  std::uint8_t input = 0;
+  float coefficient = 0.0f;
+};
+
+inline constexpr std::size_t kDepths = 5;  // the root and four inputs
+
+template <std::size_t kNodes>
+constexpr std::size_t step_count(const std::array<PrefixNode, kNodes>& nodes) {
+  std::size_t count = 0;
+  for (const PrefixNode& node : nodes) {
+    count += (node.has_coefficient ? 1 : 0) + node.child_count;
+  }
+  return count;
 }
 
-// The value of the subtree at node i: its own coefficient, plus each child's
-// input times the child's subtree value.
-template <const auto& kNodes, std::size_t i>
-inline float subtree_value(const float* x) {
-  constexpr PrefixNode node = kNodes[i];
-  constexpr std::size_t own = node.has_coefficient ? 1 : 0;
-  return sum_in_order<own + node.child_count>([&]<std::size_t k>() -> float {
-    if constexpr (k < own) {
-      return node.coefficient;
-    } else {
-      constexpr std::size_t child = node.first_child + (k - own);
-      return x[kNodes[child].input - 1] * subtree_value<kNodes, child>(x);
+template <const auto& kNodes>
+constexpr auto steps() {
+  std::array<Step, step_count(kNodes)> steps{};
+  std::size_t next = 0;
+  const auto visit = [&](const auto& self, std::size_t i, std::size_t depth) -> void {
+    const PrefixNode& node = kNodes[i];
+    bool started = false;
+    if (node.has_coefficient) {
+      steps[next++] = {StepKind::kCoefficient, std::uint8_t(depth), 0, node.coefficient};
+      started = true;
     }
-  });
+    for (std::size_t c = node.first_child; c < node.first_child + node.child_count; ++c) {
+      self(self, c, depth + 1);
+      steps[next++] = {started ? StepKind::kAddProduct : StepKind::kFirstProduct,
+                       std::uint8_t(depth), kNodes[c].input, 0.0f};
+      started = true;
+    }
+  };
+  visit(visit, 0, 0);
+  return steps;
+}
+
+template <const auto& kNodes>
+inline constexpr auto kSteps = steps<kNodes>();
+
+// The largest input number of the tree: the inputs a run reads.
+template <std::size_t kNodes>
+constexpr std::size_t largest_input(const std::array<PrefixNode, kNodes>& nodes) {
+  std::size_t largest = 0;
+  for (const PrefixNode& node : nodes) largest = std::max<std::size_t>(largest, node.input);
+  return largest;
+}
+
+template <const auto& kStepList, std::size_t k, std::size_t kInputs>
+[[gnu::always_inline]] inline void take_step(float (&partial)[kDepths],
+                                             const std::array<float, kInputs>& x) {
+  constexpr Step step = kStepList[k];
+  if constexpr (step.kind == StepKind::kCoefficient) {
+    partial[step.depth] = step.coefficient;
+  } else if constexpr (step.kind == StepKind::kFirstProduct) {
+    partial[step.depth] = x[step.input - 1] * partial[step.depth + 1];
+  } else {
+    partial[step.depth] = partial[step.depth] + x[step.input - 1] * partial[step.depth + 1];
+  }
+}
+
+// Steps first .. first + count - 1, in order.
+template <const auto& kStepList, std::size_t first, std::size_t kInputs, std::size_t... k>
+[[gnu::always_inline]] inline void take_block(float (&partial)[kDepths],
+                                              const std::array<float, kInputs>& x,
+                                              std::index_sequence<k...>) {
+  (take_step<kStepList, first + k>(partial, x), ...);
+}
+
+// All steps, in blocks of kBlock (which keeps the compiler's work linear).
+inline constexpr std::size_t kBlock = 64;
+
+template <const auto& kStepList, std::size_t kInputs, std::size_t... b>
+[[gnu::always_inline]] inline void take_steps(float (&partial)[kDepths],
+                                              const std::array<float, kInputs>& x,
+                                              std::index_sequence<b...>) {
+  constexpr std::size_t n = kStepList.size();
+  (take_block<kStepList, b * kBlock>(
+       partial, x, std::make_index_sequence<std::min(kBlock, n - b * kBlock)>()),
+   ...);
 }
 
 }  // namespace nested_detail
@@ -156,10 +223,21 @@ inline float subtree_value(const float* x) {
 template <const auto& kTerms>
 inline constexpr auto kPrefixNodes = nested_detail::prefix_nodes<kTerms>();
 
-// The value of the term table kTerms in nested form.
+// The value of the term table kTerms in nested form: one straight-line
+// function over a local copy of the inputs it uses.
 template <const auto& kTerms>
 float evaluate_nested(const InputVector& x) {
-  return nested_detail::subtree_value<kPrefixNodes<kTerms>, 0>(x.data());
+  constexpr auto& kNodes = kPrefixNodes<kTerms>;
+  constexpr auto& kStepList = nested_detail::kSteps<kNodes>;
+  constexpr std::size_t kInputs = nested_detail::largest_input(kNodes);
+  std::array<float, kInputs> inputs;
+  for (std::size_t k = 0; k < kInputs; ++k) inputs[k] = x(k + 1);
+  float partial[nested_detail::kDepths];
+  constexpr std::size_t kBlocks =
+      (kStepList.size() + nested_detail::kBlock - 1) / nested_detail::kBlock;
+  nested_detail::take_steps<kStepList>(partial, inputs,
+                                       std::make_index_sequence<kBlocks>());
+  return partial[0];
 }
 
 }  // namespace evaluators::quartic
