@@ -141,10 +141,15 @@ INSTANTIATE_TEST_SUITE_P(
         Exchange{"lin10", "inf 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "inf"},
         Exchange{"lin10", "-inf 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "-inf"},
         // A decimal beyond the single-precision range reads as an infinity.
-        Exchange{"lin10", "1e39 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "inf"},
-        // A denormal input acts as a zero of its sign: 2*(-2^-149) + 0 is
-        // -2^-148 in plain IEEE arithmetic, written "-0.000000"; with
-        // denormals read as zero it is -0 + 0 = +0.
+        Exchange{"lin10", "1e39 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "inf"}));
+
+// A denormal input acts as a zero of its sign: 2*(-2^-149) + 0 is -2^-148 in
+// plain IEEE arithmetic, written "-0.000000"; with denormals read as zero it
+// is -0 + 0 = +0. (Kept apart: tools that emulate the processor without its
+// denormal modes cannot run these.)
+INSTANTIATE_TEST_SUITE_P(
+    DenormalInputs, ReadAndWrite,
+    ::testing::Values(
         Exchange{"lin01", "-1e-45 0", "0.000000"},
         Exchange{"lin10", "-1e-40 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "0.000000"}));
 
