@@ -11,10 +11,12 @@
 #   - the median wall time per run over R runs (default 1000), each a fresh
 #     process, the three started in turn so that they share the machine's
 #     state (bench/run_cost.cpp).
-# Every run gets the same N pseudo-random values in [0, 1) with six digits
-# after the point and an empty environment. It builds what it needs with
-# the release (static) and dynamic presets, prints the table and writes it
-# to bench/results/run-cost.md. Nothing here asserts anything.
+# Every program run gets the same N pseudo-random values in [0, 1) with six
+# digits after the point, and an empty environment; the protocol gets the
+# same values with x1 replaced by the program's result, so that both write
+# the same text. It builds what it needs with the release (static) and
+# dynamic presets, prints the table and writes it to
+# bench/results/run-cost.md. Nothing here asserts anything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -26,7 +28,7 @@ if [ "${1:-}" = "--runs" ]; then
 fi
 programs=("$@")
 if [ ${#programs[@]} -eq 0 ]; then
-  programs=(lin30 quad18 quad24 quad25 quad26 quad28 quad29 quart03 quart05 npoly08)
+  programs=(lin30 quad18 quad24 quad25 quad26 quad28 quad29 quart02 quart03 quart04 quart05 quart06 npoly08)
 fi
 
 command -v valgrind >/dev/null || { echo "bench/run.sh needs valgrind" >&2; exit 2; }
@@ -68,10 +70,19 @@ instructions() {
   awk '/^summary:/ { print $2 }' "$3"
 }
 
+# The text that $1 writes to output.txt for the input file $2.
+result_of() {
+  local dir
+  dir=$(mktemp -d "$work/run.XXXXXX")
+  cp "$2" "$dir/input.txt"
+  (cd "$dir" && env -i "$1" >/dev/null)
+  cat "$dir/output.txt"
+}
+
 # Instructions spent in the program's evaluation function, calls included.
 evaluation_instructions() {
-  callgrind_annotate --inclusive=yes "$1" 2>/dev/null |
-    awk '/\(anonymous namespace\)::evaluate\(/ { gsub(",", "", $1); print $1; exit }'
+  callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null |
+    awk '!found && /\(anonymous namespace\)::evaluate\(/ { gsub(",", "", $1); print $1; found = 1 }'
 }
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
@@ -83,13 +94,20 @@ for p in "${programs[@]}"; do
   [ -f "$input" ] || "$bench_bin/run_cost" input "$n" >"$input"
   baseline=$bench_bin/protocol_baseline_$n
 
-  ir_base=$(instructions "$baseline" "$input" "$work/$p.baseline.out")
+  # The protocol writes its x1. The cost of the "%f" write grows with the
+  # digits of the value, so the protocol's x1 is the program's result: both
+  # then write the same text.
+  result=$(result_of "$static_bin/$p" "$input")
+  protocol_input=$work/$p.protocol_input.txt
+  { printf '%s ' "$result"; cut -d' ' -f2- "$input"; } >"$protocol_input"
+
+  ir_base=$(instructions "$baseline" "$protocol_input" "$work/$p.baseline.out")
   ir_static=$(instructions "$static_bin/$p" "$input" "$work/$p.static.out")
   ir_dynamic=$(instructions "$dynamic_bin/$p" "$input" "$work/$p.dynamic.out")
   ir_evaluation=$(evaluation_instructions "$work/$p.static.out")
 
-  timings=$("$bench_bin/run_cost" time "$runs" "$input" \
-    "$baseline" "$static_bin/$p" "$dynamic_bin/$p")
+  timings=$("$bench_bin/run_cost" time "$runs" "$protocol_input" "$baseline" \
+    "$input" "$static_bin/$p" "$input" "$dynamic_bin/$p")
   read -r _ t_base _ _ _ t_static _ _ _ t_dynamic _ _ <<<"$(echo $timings)"
 
   rows+=("| $p | $n | $ir_base | $ir_static | $(ratio "$ir_static" "$ir_base") | ${ir_evaluation:-?} | $t_base | $t_static | $(ratio "$t_static" "$t_base") | $ir_dynamic | $t_dynamic | $(ratio "$t_dynamic" "$t_static") |")
@@ -106,16 +124,16 @@ mkdir -p "$(dirname "$report")"
   echo "Measured $(date -u +%Y-%m-%d) by \`bench/run.sh --runs $runs\` on $cpu ($(nproc) cores), $compiler."
   echo
   echo "*Protocol* is the file protocol alone for the same N: open, N reads with"
-  echo "\"%f\", open, one write with \"%f\", close, no evaluation, built with the"
-  echo "programs' flags and static linking. Instructions are callgrind's count of"
-  echo "one run; times are medians over $runs runs of a fresh process, the"
-  echo "protocol, the program and the dynamically linked program started in turn."
-  echo "*Of which evaluation* is the part of the program's instructions spent in"
-  echo "its evaluation function; the rest is the protocol, the harness, and the"
-  echo "\"%f\" write of a result that may have more digits than the protocol's"
-  echo "write of x1."
-  echo "Every run reads the same N pseudo-random values in [0, 1) with six digits"
-  echo "after the point, with an empty environment."
+  echo "\"%f\", open, one write of x1 with \"%f\", close, no evaluation, built"
+  echo "with the programs' flags and static linking. Every program run reads the"
+  echo "same N pseudo-random values in [0, 1) with six digits after the point;"
+  echo "the protocol reads them with x1 replaced by the program's result, so that"
+  echo "both write the same text (the cost of \"%f\" grows with the digits of the"
+  echo "value). Instructions are callgrind's count of one run, and *of which"
+  echo "evaluation* the part spent in the program's evaluation function. Times"
+  echo "are medians over $runs runs of a fresh process with an empty environment,"
+  echo "the protocol, the program and the dynamically linked program started in"
+  echo "turn."
   echo
   echo "| program | N | protocol instructions | program instructions | ratio | of which evaluation | protocol µs | program µs | ratio | dynamic instructions | dynamic µs | dynamic / static time |"
   echo "|---|---|---|---|---|---|---|---|---|---|---|---|"

@@ -4,12 +4,13 @@
 //
 //   run_cost input <N>                 print N input values (a fixed
 //                                      pseudo-random sequence, "%f" form)
-//   run_cost time <runs> <input file> <program>...
+//   run_cost time <runs> <input file> <program> [<input file> <program>]...
 //
-// `time` copies the input file into a scratch directory, starts every
-// program there a few times to warm the caches, and then <runs> rounds, each
-// starting every program once, each round beginning with the next program,
-// so that the programs measured side by side share the machine's state. Each run is posix_spawn
+// `time` gives every program a scratch directory of its own holding its
+// input file as "input.txt", starts every program there a few times to warm
+// the caches, and then <runs> rounds, each starting every program once, each
+// round beginning with the next program, so that the programs measured side
+// by side share the machine's state. Each run is posix_spawn
 // and waitpid, timed with the monotonic clock, with an empty environment and
 // standard output discarded. It prints one line per program: the median,
 // the 10th and the 90th percentile of the time per run in microseconds.
@@ -27,7 +28,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -80,55 +80,70 @@ double percentile(std::vector<double> times, double fraction) {
   return times[k];
 }
 
-int time_programs(long runs, const char* input_file,
-                  const std::vector<std::string>& programs) {
-  std::ifstream input(input_file, std::ios::binary);
-  if (!input || runs < 1) {
-    std::fprintf(stderr, "cannot read %s, or no runs\n", input_file);
+struct Measured {
+  std::string program;
+  std::string input_file;
+  std::string directory;
+  std::vector<double> times;
+};
+
+int time_programs(long runs, std::vector<Measured>& measured) {
+  if (runs < 1) {
+    std::fprintf(stderr, "no runs\n");
     return 2;
   }
-  std::string scratch =
-      (std::filesystem::temp_directory_path() / "run-cost-XXXXXX").string();
-  if (mkdtemp(scratch.data()) == nullptr) {
-    std::perror("mkdtemp");
-    return 2;
-  }
-  std::filesystem::copy_file(input_file, std::filesystem::path(scratch) / "input.txt");
-  if (chdir(scratch.c_str()) != 0) {
-    std::perror("chdir");
-    return 2;
+  for (Measured& m : measured) {
+    std::string scratch =
+        (std::filesystem::temp_directory_path() / "run-cost-XXXXXX").string();
+    if (mkdtemp(scratch.data()) == nullptr) {
+      std::perror("mkdtemp");
+      return 2;
+    }
+    m.directory = scratch;
+    std::error_code copied;
+    std::filesystem::copy_file(m.input_file, std::filesystem::path(scratch) / "input.txt",
+                               copied);
+    if (copied) {
+      std::fprintf(stderr, "cannot copy %s\n", m.input_file.c_str());
+      return 2;
+    }
   }
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
 
-  std::vector<std::vector<double>> times(programs.size());
   bool failed = false;
   const long warm_up = 20;
   for (long round = 0; round < warm_up + runs && !failed; ++round) {
     // Each round starts with the next program, so that none is always
     // the first after the previous round's last.
-    for (std::size_t step = 0; step < programs.size(); ++step) {
-      const std::size_t p = (std::size_t(round) + step) % programs.size();
-      const double spent = timed_run(programs[p], actions);
-      if (spent < 0) {
-        std::fprintf(stderr, "%s did not run to exit status 0\n", programs[p].c_str());
+    for (std::size_t step = 0; step < measured.size(); ++step) {
+      Measured& m = measured[(std::size_t(round) + step) % measured.size()];
+      if (chdir(m.directory.c_str()) != 0) {
+        std::perror("chdir");
         failed = true;
         break;
       }
-      if (round >= warm_up) times[p].push_back(spent);
+      const double spent = timed_run(m.program, actions);
+      if (spent < 0) {
+        std::fprintf(stderr, "%s did not run to exit status 0\n", m.program.c_str());
+        failed = true;
+        break;
+      }
+      if (round >= warm_up) m.times.push_back(spent);
     }
   }
   posix_spawn_file_actions_destroy(&actions);
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch, ignored);
+  for (const Measured& m : measured) {
+    std::error_code ignored;
+    std::filesystem::remove_all(m.directory, ignored);
+  }
   if (failed) return 1;
 
-  for (std::size_t p = 0; p < programs.size(); ++p) {
-    std::printf("%s %.1f %.1f %.1f\n", programs[p].c_str(),
-                percentile(times[p], 0.5), percentile(times[p], 0.1),
-                percentile(times[p], 0.9));
+  for (const Measured& m : measured) {
+    std::printf("%s %.1f %.1f %.1f\n", m.program.c_str(), percentile(m.times, 0.5),
+                percentile(m.times, 0.1), percentile(m.times, 0.9));
   }
   return 0;
 }
@@ -139,15 +154,17 @@ int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "input") == 0) {
     return print_input(std::atol(argv[2]));
   }
-  if (argc >= 5 && std::strcmp(argv[1], "time") == 0) {
-    std::vector<std::string> programs;
-    for (int k = 4; k < argc; ++k) {
-      programs.push_back(std::filesystem::absolute(argv[k]).string());
+  if (argc >= 5 && argc % 2 == 1 && std::strcmp(argv[1], "time") == 0) {
+    std::vector<Measured> measured;
+    for (int k = 3; k + 1 < argc; k += 2) {
+      measured.push_back({std::filesystem::absolute(argv[k + 1]).string(),
+                          argv[k], "", {}});
     }
-    return time_programs(std::atol(argv[2]), argv[3], programs);
+    return time_programs(std::atol(argv[2]), measured);
   }
   std::fprintf(stderr,
                "usage: run_cost input <N>\n"
-               "       run_cost time <runs> <input file> <program>...\n");
+               "       run_cost time <runs> <input file> <program>"
+               " [<input file> <program>]...\n");
   return 2;
 }

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
-#include <vector>
 
 namespace evaluators {
 
@@ -37,20 +36,21 @@ void write_result(std::FILE* output, float result) {
   std::fprintf(output, "%f", double(result));
 }
 
-int run_harness(std::size_t input_count, EvaluationFunction evaluate) {
+int run_harness(InputCount input_count, EvaluationFunction evaluate) {
   _mm_setcsr(_mm_getcsr() | kFlushAndDenormalsAreZero);
 
   std::FILE* input = std::fopen("input.txt", "rt");
   if (input == nullptr) fail("Can not open the input file!!!");
 
-  std::vector<float> values(input_count);
-  read_inputs(input, values.data(), values.size());
+  const std::size_t count = input_count.value();
+  float values[kLargestInputCount];
+  read_inputs(input, values, count);
   std::fclose(input);
 
   std::FILE* output = std::fopen("output.txt", "wt");
   if (output == nullptr) fail("Can not open the output file!!!");
 
-  const float result = evaluate(InputVector(values.data(), values.size()));
+  const float result = evaluate(InputVector(values, count));
   write_result(output, result);
   std::fclose(output);
   return 0;

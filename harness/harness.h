@@ -42,10 +42,29 @@ void read_inputs(std::FILE* input, float* values, std::size_t count);
 // "%f", with nothing before or after it.
 void write_result(std::FILE* output, float result);
 
+// The largest input count of any program. The harness keeps the inputs in
+// storage of this size on its own stack, so that a run allocates nothing.
+inline constexpr std::size_t kLargestInputCount = 410;
+
+// A program's input count, a constant checked when the program is built:
+// from 1 to kLargestInputCount.
+class InputCount {
+ public:
+  consteval InputCount(std::size_t count) : count_(count) {
+    if (count < 1 || count > kLargestInputCount) {
+      throw "an input count runs from 1 to kLargestInputCount";
+    }
+  }
+  constexpr std::size_t value() const noexcept { return count_; }
+
+ private:
+  std::size_t count_;
+};
+
 // Performs one run and returns the exit status 0 for main to return.
 // When a file cannot be opened it prints its message and ends the process
 // itself, with status 0. An input whose read fails (short, empty or
 // non-numeric file) holds a quiet NaN.
-int run_harness(std::size_t input_count, EvaluationFunction evaluate);
+int run_harness(InputCount input_count, EvaluationFunction evaluate);
 
 }  // namespace evaluators
