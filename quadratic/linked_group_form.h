@@ -127,24 +127,6 @@ constexpr Form<Outers, Terms> build(
   return form;
 }
 
-// r = sum over the outer inputs y of y * (sum of coefficient * partner),
-// every operation in single precision.
-template <std::size_t Outers, std::size_t Terms>
-float evaluate(const Form<Outers, Terms>& form,
-               const evaluators::InputVector& x) {
-  const auto outer_product = [&](const Outer& outer) {
-    const Term* t = &form.terms[outer.first_term];
-    float partner_sum = t[0].coefficient * x(t[0].partner);
-    for (std::size_t k = 1; k < outer.term_count; ++k) {
-      partner_sum += t[k].coefficient * x(t[k].partner);
-    }
-    return x(outer.input) * partner_sum;
-  };
-  float r = outer_product(form.outers[0]);
-  for (std::size_t k = 1; k < Outers; ++k) r += outer_product(form.outers[k]);
-  return r;
-}
-
 namespace detail {
 
 // Outer input k of a program's constant form times its partner sum.
@@ -174,9 +156,11 @@ inline float sum_of_outer_products(const float* x, std::index_sequence<k...>) {
 
 }  // namespace detail
 
-// The same evaluation of a form that is a constant of the program, as
-// straight-line code with every input number and coefficient an immediate
-// constant: the operations and their order are those of evaluate() above.
+// r = sum over the outer inputs y of y * (sum of coefficient * partner),
+// every operation in single precision, each partner sum and the sum of the
+// products starting from its first term. The form is a constant of the
+// program, so this is straight-line code with every input number and
+// coefficient an immediate constant.
 template <const auto& kForm>
 float evaluate(const evaluators::InputVector& x) {
   constexpr std::size_t kOuters = kForm.outers.size();
