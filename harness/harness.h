@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "common/require.h"
+
 namespace evaluators {
 
 // Read-only view of the N single-precision inputs of one run, indexed from 1
@@ -51,9 +53,8 @@ inline constexpr std::size_t kLargestInputCount = 410;
 class InputCount {
  public:
   consteval InputCount(std::size_t count) : count_(count) {
-    if (count < 1 || count > kLargestInputCount) {
-      throw "an input count runs from 1 to kLargestInputCount";
-    }
+    require(count >= 1 && count <= kLargestInputCount,
+            "an input count runs from 1 to kLargestInputCount");
   }
   constexpr std::size_t value() const noexcept { return count_; }
 
