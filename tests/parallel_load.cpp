@@ -1,6 +1,5 @@
-// Many programs at once, as an optimisation tool starts them: twice as many
-// worker threads as the machine has cores, each starting runs one after the
-// other, every run in a fresh directory of its own. The cases of every
+// Many programs at once, as an optimisation tool starts them: kWorkers
+// worker threads, each starting runs one after the other, every run in a fresh directory of its own. The cases of every
 // table, in a shuffled order so that different programs run side by side,
 // are cycled until kMinimumRuns runs are made. Each run must leave exactly
 // "input.txt", unchanged, and "output.txt" with its own case's result in its
@@ -33,12 +32,13 @@ using Clock = std::chrono::steady_clock;
 
 // At least this many runs, and every case at least once.
 constexpr std::size_t kMinimumRuns = 3000;
-// Far above what the runs take even in a sanitizer build on a busy machine;
-// past it no new run starts and the test fails.
-constexpr auto kDeadline = std::chrono::seconds(150);
-// How long the runs still in progress at the deadline may take to end
-// before the test gives up on them.
-constexpr auto kGrace = std::chrono::seconds(20);
+// A fixed number of workers, so that the test makes the same runs at the
+// same concurrency on every machine.
+constexpr unsigned kWorkers = 16;
+// A run that has not ended after this long hangs: its program takes a few
+// milliseconds even in a sanitizer build on a busy machine. Nothing else in
+// the test depends on time.
+constexpr auto kHangLimit = std::chrono::seconds(120);
 constexpr std::size_t kFailuresShown = 50;
 
 // What is wrong with one run of `c` in its own directory, or "".
@@ -94,9 +94,8 @@ int main(int argc, char** argv) {
   std::shuffle(cases.begin(), cases.end(), generator);
 
   const std::size_t runs = std::max(kMinimumRuns, cases.size());
-  const unsigned workers = 2 * std::max(1u, std::thread::hardware_concurrency());
+  const unsigned workers = kWorkers;
   const Clock::time_point start = Clock::now();
-  const Clock::time_point deadline = start + kDeadline;
 
   std::atomic<std::size_t> next{0};
   std::mutex mutex;  // guards everything below
@@ -104,20 +103,21 @@ int main(int argc, char** argv) {
   unsigned finished_workers = 0;
   std::size_t completed = 0;
   std::vector<std::string> failures;
-  // The run each worker is in, for a report of those still going at the end.
+  // The run each worker is in and when it started, for the hang check.
   std::vector<const Case*> in_progress(workers, nullptr);
+  std::vector<Clock::time_point> started(workers);
 
   std::vector<std::thread> threads;
   for (unsigned w = 0; w < workers; ++w) {
     threads.emplace_back([&, w] {
       for (;;) {
-        if (Clock::now() >= deadline) break;
         const std::size_t i = next++;
         if (i >= runs) break;
         const Case& c = *cases[i % cases.size()];
         {
           const std::lock_guard<std::mutex> lock(mutex);
           in_progress[w] = &c;
+          started[w] = Clock::now();
         }
         std::string problem;
         try {
@@ -140,10 +140,20 @@ int main(int argc, char** argv) {
     });
   }
 
+  // Wait for the workers; every few seconds, look for a run that hangs.
   std::unique_lock<std::mutex> lock(mutex);
-  const bool ended = all_done.wait_until(lock, deadline + kGrace, [&] {
-    return finished_workers == workers;
-  });
+  std::vector<const Case*> hung;
+  while (!all_done.wait_for(lock, std::chrono::seconds(5),
+                            [&] { return finished_workers == workers; })) {
+    const Clock::time_point now = Clock::now();
+    for (unsigned w = 0; w < workers; ++w) {
+      if (in_progress[w] != nullptr && now - started[w] > kHangLimit) {
+        hung.push_back(in_progress[w]);
+      }
+    }
+    if (!hung.empty()) break;
+  }
+  const bool ended = hung.empty();
   const double seconds =
       std::chrono::duration<double>(Clock::now() - start).count();
 
@@ -160,26 +170,17 @@ int main(int argc, char** argv) {
             << " programs, " << workers << " workers, " << seconds << " s)\n";
 
   if (!ended) {
-    // A run that never ends: name what is still going and leave without
-    // waiting for it.
-    for (const Case* c : in_progress) {
-      if (c != nullptr) {
-        std::cout << "STILL RUNNING " << c->where << " " << c->program << " ["
-                  << c->name << "]\n";
-      }
+    // A run that never ends: name it and leave without waiting for it.
+    for (const Case* c : hung) {
+      std::cout << "HANGS " << c->where << " " << c->program << " [" << c->name
+                << "]: not ended after "
+                << std::chrono::duration<double>(kHangLimit).count() << " s\n";
     }
-    std::cout << "runs still going " << std::chrono::duration<double>(kGrace).count()
-              << " s after the deadline\n";
     std::cout.flush();
     std::_Exit(1);
   }
   lock.unlock();
   for (std::thread& thread : threads) thread.join();
 
-  if (completed < runs) {
-    std::cout << "deadline of "
-              << std::chrono::duration<double>(kDeadline).count()
-              << " s passed after " << completed << " of " << runs << " runs\n";
-  }
   return failures.empty() && completed == runs && !malformed ? 0 : 1;
 }
