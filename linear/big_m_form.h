@@ -5,20 +5,25 @@
 // in double precision. Every input is widened once; the leading block is
 // summed in double precision and multiplied once by M; every later input has
 // its own double-precision product; the result is rounded once to single
-// precision. Each program supplies N, K, M and its coefficient table.
+// precision. Each program's table header supplies N, K, M and its
+// coefficients.
 #pragma once
 
 #include <array>
 #include <cstddef>
 
+#include "common/require.h"
 #include "harness/harness.h"
 #include "linear/input_sums.h"
 
-namespace evaluators {
+namespace evaluators::big_m {
 
 template <std::size_t N, std::size_t K>
-struct BigMForm {
-  static_assert(K >= 1 && K < N, "the leading block and the table are non-empty");
+struct Form {
+  consteval Form(double m, const std::array<double, N - K>& c)
+      : big_m(m), coefficients(c) {
+    require(K >= 1 && K < N, "the leading block and the table are non-empty");
+  }
 
   double big_m;                               // coefficient of x1..xK
   std::array<double, N - K> coefficients;     // c_{K+1}..c_N, in input order
@@ -32,4 +37,4 @@ struct BigMForm {
   }
 };
 
-}  // namespace evaluators
+}  // namespace evaluators::big_m

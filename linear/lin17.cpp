@@ -6,15 +6,13 @@
 
 namespace {
 
-constexpr std::size_t kInputCount = 48;
-constexpr std::size_t kBlockSize = 4;
-constexpr double kBigM = 67691.6374379371;
+namespace lin17 = evaluators::lin17;
 
-constexpr evaluators::BigMForm<kInputCount, kBlockSize> kForm{
-    kBigM, evaluators::lin17_table::kCoefficients};
+constexpr evaluators::big_m::Form<lin17::kInputCount, lin17::kBlockSize> kForm{
+    lin17::kBigM, lin17::kCoefficients};
 
 float evaluate(const evaluators::InputVector& x) { return kForm(x); }
 
 }  // namespace
 
-int main() { return evaluators::run_harness(kInputCount, evaluate); }
+int main() { return evaluators::run_harness(lin17::kInputCount, evaluate); }

@@ -1,12 +1,19 @@
-// lin17: the coefficients c5..c48 of the inputs after the leading block
-// x1..x4, as tabled for the program.
+// lin17: N, K and M, and the coefficients c5..c48 of the inputs after the
+// leading block x1..x4, as tabled for the program.
 #pragma once
 
 #include <array>
+#include <cstddef>
 
-namespace evaluators::lin17_table {
+namespace evaluators::lin17 {
 
-inline constexpr std::array<double, 44> kCoefficients = {
+// N inputs; the leading block x1..xK shares the coefficient M.
+inline constexpr std::size_t kInputCount = 48;
+inline constexpr std::size_t kBlockSize = 4;
+inline constexpr double kBigM = 67691.6374379371;
+
+// c_{K+1}..c_N, in input order.
+inline constexpr std::array<double, kInputCount - kBlockSize> kCoefficients = {
     222.395350591392,  // c5
     582.786400468795,  // c6
     119.753843399653,  // c7
@@ -53,4 +60,4 @@ inline constexpr std::array<double, 44> kCoefficients = {
     58.7189192724058,  // c48
 };
 
-}  // namespace evaluators::lin17_table
+}  // namespace evaluators::lin17

@@ -6,15 +6,13 @@
 
 namespace {
 
-constexpr std::size_t kInputCount = 80;
-constexpr std::size_t kBlockSize = 5;
-constexpr double kBigM = 93617.1150833806;
+namespace lin19 = evaluators::lin19;
 
-constexpr evaluators::BigMForm<kInputCount, kBlockSize> kForm{
-    kBigM, evaluators::lin19_table::kCoefficients};
+constexpr evaluators::big_m::Form<lin19::kInputCount, lin19::kBlockSize> kForm{
+    lin19::kBigM, lin19::kCoefficients};
 
 float evaluate(const evaluators::InputVector& x) { return kForm(x); }
 
 }  // namespace
 
-int main() { return evaluators::run_harness(kInputCount, evaluate); }
+int main() { return evaluators::run_harness(lin19::kInputCount, evaluate); }

@@ -1,12 +1,19 @@
-// lin19: the coefficients c6..c80 of the inputs after the leading block
-// x1..x5, as tabled for the program.
+// lin19: N, K and M, and the coefficients c6..c80 of the inputs after the
+// leading block x1..x5, as tabled for the program.
 #pragma once
 
 #include <array>
+#include <cstddef>
 
-namespace evaluators::lin19_table {
+namespace evaluators::lin19 {
 
-inline constexpr std::array<double, 75> kCoefficients = {
+// N inputs; the leading block x1..xK shares the coefficient M.
+inline constexpr std::size_t kInputCount = 80;
+inline constexpr std::size_t kBlockSize = 5;
+inline constexpr double kBigM = 93617.1150833806;
+
+// c_{K+1}..c_N, in input order.
+inline constexpr std::array<double, kInputCount - kBlockSize> kCoefficients = {
     301.899928098152,  // c6
     282.051473607022,  // c7
     151.594044960674,  // c8
@@ -84,4 +91,4 @@ inline constexpr std::array<double, 75> kCoefficients = {
     91.6821859840903,  // c80
 };
 
-}  // namespace evaluators::lin19_table
+}  // namespace evaluators::lin19

@@ -13,13 +13,14 @@
 
 namespace {
 
-using evaluators::lin20_table::kOwnCoefficientInputs;
-using evaluators::lin20_table::kRows;
-using evaluators::lin20_table::kSharedGroups;
-using evaluators::lin20_table::kTrailingCoefficients;
+using evaluators::lin20::kOwnCoefficientInputs;
+using evaluators::lin20::kRows;
+using evaluators::lin20::kSharedGroups;
+using evaluators::lin20::kTrailingCoefficients;
 
-constexpr std::size_t kInputCount = 106;
 constexpr std::size_t kRowCount = kRows.size();  // x_j and x_{j+51} share row j
+constexpr std::size_t kInputCount = 2 * kRowCount + kTrailingCoefficients.size();
+static_assert(kInputCount == 106);
 
 float evaluate(const evaluators::InputVector& x) {
   double sum = double(kRows[0].integer_coefficient * x(kRowCount + 1));

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstddef>
 
-namespace evaluators::lin20_table {
+namespace evaluators::lin20 {
 
 struct Row {
   int m;                      // m_j
@@ -100,4 +100,4 @@ inline constexpr std::array<std::size_t, 25> kOwnCoefficientInputs = {
     1,  3,  6,  7,  8,  10, 11, 12, 14, 22, 26, 27, 28,
     29, 31, 33, 37, 38, 40, 43, 46, 47, 48, 50, 51};
 
-}  // namespace evaluators::lin20_table
+}  // namespace evaluators::lin20

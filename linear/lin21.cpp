@@ -6,15 +6,13 @@
 
 namespace {
 
-constexpr std::size_t kInputCount = 116;
-constexpr std::size_t kBlockSize = 4;
-constexpr double kBigM = 83308.5816488132;
+namespace lin21 = evaluators::lin21;
 
-constexpr evaluators::BigMForm<kInputCount, kBlockSize> kForm{
-    kBigM, evaluators::lin21_table::kCoefficients};
+constexpr evaluators::big_m::Form<lin21::kInputCount, lin21::kBlockSize> kForm{
+    lin21::kBigM, lin21::kCoefficients};
 
 float evaluate(const evaluators::InputVector& x) { return kForm(x); }
 
 }  // namespace
 
-int main() { return evaluators::run_harness(kInputCount, evaluate); }
+int main() { return evaluators::run_harness(lin21::kInputCount, evaluate); }

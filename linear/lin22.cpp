@@ -6,15 +6,13 @@
 
 namespace {
 
-constexpr std::size_t kInputCount = 132;
-constexpr std::size_t kBlockSize = 6;
-constexpr double kBigM = 92063.4818812952;
+namespace lin22 = evaluators::lin22;
 
-constexpr evaluators::BigMForm<kInputCount, kBlockSize> kForm{
-    kBigM, evaluators::lin22_table::kCoefficients};
+constexpr evaluators::big_m::Form<lin22::kInputCount, lin22::kBlockSize> kForm{
+    lin22::kBigM, lin22::kCoefficients};
 
 float evaluate(const evaluators::InputVector& x) { return kForm(x); }
 
 }  // namespace
 
-int main() { return evaluators::run_harness(kInputCount, evaluate); }
+int main() { return evaluators::run_harness(lin22::kInputCount, evaluate); }

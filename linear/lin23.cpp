@@ -6,15 +6,13 @@
 
 namespace {
 
-constexpr std::size_t kInputCount = 140;
-constexpr std::size_t kBlockSize = 7;
-constexpr double kBigM = 81781.4884544082;
+namespace lin23 = evaluators::lin23;
 
-constexpr evaluators::BigMForm<kInputCount, kBlockSize> kForm{
-    kBigM, evaluators::lin23_table::kCoefficients};
+constexpr evaluators::big_m::Form<lin23::kInputCount, lin23::kBlockSize> kForm{
+    lin23::kBigM, lin23::kCoefficients};
 
 float evaluate(const evaluators::InputVector& x) { return kForm(x); }
 
 }  // namespace
 
-int main() { return evaluators::run_harness(kInputCount, evaluate); }
+int main() { return evaluators::run_harness(lin23::kInputCount, evaluate); }

@@ -6,15 +6,13 @@
 
 namespace {
 
-constexpr std::size_t kInputCount = 152;
-constexpr std::size_t kBlockSize = 8;
-constexpr double kBigM = 93203.2155531379;
+namespace lin24 = evaluators::lin24;
 
-constexpr evaluators::BigMForm<kInputCount, kBlockSize> kForm{
-    kBigM, evaluators::lin24_table::kCoefficients};
+constexpr evaluators::big_m::Form<lin24::kInputCount, lin24::kBlockSize> kForm{
+    lin24::kBigM, lin24::kCoefficients};
 
 float evaluate(const evaluators::InputVector& x) { return kForm(x); }
 
 }  // namespace
 
-int main() { return evaluators::run_harness(kInputCount, evaluate); }
+int main() { return evaluators::run_harness(lin24::kInputCount, evaluate); }

@@ -15,8 +15,14 @@
 
 namespace {
 
-constexpr std::size_t kInputCount = 192;
 constexpr std::size_t kBlockLength = 24;
+constexpr std::size_t kBlockCount = 8;
+constexpr std::size_t kInputCount = kBlockCount * kBlockLength;
+static_assert(kInputCount == 192);
+
+// The first and the last input of block b = 1..8.
+constexpr std::size_t block_first(std::size_t b) { return (b - 1) * kBlockLength + 1; }
+constexpr std::size_t block_last(std::size_t b) { return b * kBlockLength; }
 
 // p_1..p_24, shared by position by blocks 1 to 4.
 constexpr std::array<double, kBlockLength> kProfileWeights = {
@@ -30,8 +36,10 @@ constexpr float kBlock7Weight = 150.0f;    // x145..x168, single precision
 constexpr double kBlock8Weight = 464.975;  // x169..x192
 
 float evaluate(const evaluators::InputVector& x) {
-  double sum = double(kBlock7Weight * x(145));
-  for (std::size_t k = 146; k <= 168; ++k) sum += double(kBlock7Weight * x(k));
+  double sum = double(kBlock7Weight * x(block_first(7)));
+  for (std::size_t k = block_first(7) + 1; k <= block_last(7); ++k) {
+    sum += double(kBlock7Weight * x(k));
+  }
 
   for (std::size_t h = 1; h <= kBlockLength; ++h) {
     const double position_sum =
@@ -40,9 +48,9 @@ float evaluate(const evaluators::InputVector& x) {
     sum += kProfileWeights[h - 1] * position_sum;
   }
 
-  sum += kBlock5Weight * evaluators::widened_range_sum(x, 97, 120);
-  sum += kBlock6Weight * evaluators::widened_range_sum(x, 121, 144);
-  sum += kBlock8Weight * evaluators::widened_range_sum(x, 169, 192);
+  sum += kBlock5Weight * evaluators::widened_range_sum(x, block_first(5), block_last(5));
+  sum += kBlock6Weight * evaluators::widened_range_sum(x, block_first(6), block_last(6));
+  sum += kBlock8Weight * evaluators::widened_range_sum(x, block_first(8), block_last(8));
   return float(sum);
 }
 

@@ -6,15 +6,13 @@
 
 namespace {
 
-constexpr std::size_t kInputCount = 192;
-constexpr std::size_t kBlockSize = 8;
-constexpr double kBigM = 88728.6114762329;
+namespace lin26 = evaluators::lin26;
 
-constexpr evaluators::BigMForm<kInputCount, kBlockSize> kForm{
-    kBigM, evaluators::lin26_table::kCoefficients};
+constexpr evaluators::big_m::Form<lin26::kInputCount, lin26::kBlockSize> kForm{
+    lin26::kBigM, lin26::kCoefficients};
 
 float evaluate(const evaluators::InputVector& x) { return kForm(x); }
 
 }  // namespace
 
-int main() { return evaluators::run_harness(kInputCount, evaluate); }
+int main() { return evaluators::run_harness(lin26::kInputCount, evaluate); }

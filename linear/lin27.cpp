@@ -6,15 +6,13 @@
 
 namespace {
 
-constexpr std::size_t kInputCount = 208;
-constexpr std::size_t kBlockSize = 8;
-constexpr double kBigM = 90113.9517259906;
+namespace lin27 = evaluators::lin27;
 
-constexpr evaluators::BigMForm<kInputCount, kBlockSize> kForm{
-    kBigM, evaluators::lin27_table::kCoefficients};
+constexpr evaluators::big_m::Form<lin27::kInputCount, lin27::kBlockSize> kForm{
+    lin27::kBigM, lin27::kCoefficients};
 
 float evaluate(const evaluators::InputVector& x) { return kForm(x); }
 
 }  // namespace
 
-int main() { return evaluators::run_harness(kInputCount, evaluate); }
+int main() { return evaluators::run_harness(lin27::kInputCount, evaluate); }

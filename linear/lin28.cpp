@@ -6,15 +6,13 @@
 
 namespace {
 
-constexpr std::size_t kInputCount = 232;
-constexpr std::size_t kBlockSize = 8;
-constexpr double kBigM = 97791.6607937591;
+namespace lin28 = evaluators::lin28;
 
-constexpr evaluators::BigMForm<kInputCount, kBlockSize> kForm{
-    kBigM, evaluators::lin28_table::kCoefficients};
+constexpr evaluators::big_m::Form<lin28::kInputCount, lin28::kBlockSize> kForm{
+    lin28::kBigM, lin28::kCoefficients};
 
 float evaluate(const evaluators::InputVector& x) { return kForm(x); }
 
 }  // namespace
 
-int main() { return evaluators::run_harness(kInputCount, evaluate); }
+int main() { return evaluators::run_harness(lin28::kInputCount, evaluate); }

@@ -11,7 +11,9 @@ namespace {
 
 using evaluators::lin29::kWeightTerms;
 
-constexpr std::size_t kInputCount = 240;
+constexpr std::size_t kInputCount =
+    evaluators::lin29::kGroupCount * evaluators::lin29::kGroupSize;
+static_assert(kInputCount == 240);
 
 float evaluate(const evaluators::InputVector& x) {
   double sum = kWeightTerms[0].weight *

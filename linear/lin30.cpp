@@ -10,16 +10,18 @@ namespace {
 
 using evaluators::lin30::kSetA;
 using evaluators::lin30::kSetB;
+using evaluators::lin30::kSplitInputs;
 
 constexpr std::size_t kInputCount = 316;
 constexpr double kWeightA = 0.95;
 constexpr double kWeightB = 0.05;
-constexpr double kWeightTail = 0.2;  // x281..x316
+constexpr double kWeightTail = 0.2;  // x281..x316, the inputs after the split
 
 float evaluate(const evaluators::InputVector& x) {
-  return float(kWeightA * evaluators::widened_list_sum(x, kSetA) +
-               kWeightB * evaluators::widened_list_sum(x, kSetB) +
-               kWeightTail * evaluators::widened_range_sum(x, 281, 316));
+  return float(
+      kWeightA * evaluators::widened_list_sum(x, kSetA) +
+      kWeightB * evaluators::widened_list_sum(x, kSetB) +
+      kWeightTail * evaluators::widened_range_sum(x, kSplitInputs + 1, kInputCount));
 }
 
 }  // namespace

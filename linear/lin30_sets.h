@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 
+#include "common/require.h"
+
 namespace evaluators::lin30 {
 
 constexpr std::size_t kSplitInputs = 280;  // x1..x280 are split into A and B
@@ -21,19 +23,12 @@ constexpr std::array<std::size_t, 100> kSetA = {
 
 namespace detail {
 
-constexpr bool strictly_ascending_within_split(
-    const std::array<std::size_t, kSetA.size()>& set) {
-  for (std::size_t i = 0; i < set.size(); ++i) {
-    if (set[i] < 1 || set[i] > kSplitInputs) return false;
-    if (i > 0 && set[i] <= set[i - 1]) return false;
+consteval std::array<std::size_t, kSplitInputs - kSetA.size()> make_set_b() {
+  for (std::size_t i = 0; i < kSetA.size(); ++i) {
+    require(kSetA[i] >= 1 && kSetA[i] <= kSplitInputs &&
+                (i == 0 || kSetA[i] > kSetA[i - 1]),
+            "A lists distinct indices of x1..x280 in ascending order");
   }
-  return true;
-}
-
-static_assert(strictly_ascending_within_split(kSetA),
-              "A lists distinct indices of x1..x280 in ascending order");
-
-constexpr std::array<std::size_t, kSplitInputs - kSetA.size()> make_set_b() {
   std::array<std::size_t, kSplitInputs - kSetA.size()> set_b{};
   std::size_t next_a = 0;
   std::size_t used = 0;

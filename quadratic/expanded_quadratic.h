@@ -1,15 +1,25 @@
-// Single-precision evaluation of a quadratic polynomial held as its expanded
-// terms: a constant, linear coefficients of single inputs and coefficients of
-// products of two inputs, all whole numbers.
+// A quadratic polynomial held as its expanded terms: a constant, linear
+// coefficients of single inputs and coefficients of products of two inputs,
+// all whole numbers. An expansion (crossing count, pair penalty, layout cost)
+// derives the terms from its instance with integer coefficients; a program
+// converts them once to the single-precision form it evaluates.
+//
+// Inputs are numbered from 1, as the formulas number them: x_1 is the first.
+// Where an expansion sums its linear coefficients input by input, it keeps
+// them in an array indexed by the input number: by_input[k] multiplies x_k for
+// k = 1..inputs, and by_input[0] is no input and stays 0.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <utility>
 
+#include "common/require.h"
+#include "common/straight_line.h"
 #include "harness/harness.h"
 
-namespace expanded_quadratic {
+namespace evaluators::expanded_quadratic {
 
 // The terms as an expansion derives them, with integer coefficients.
 struct LinearTerm {
@@ -22,6 +32,43 @@ struct ProductTerm {
   std::size_t second;
   int coefficient;
 };
+
+// The expanded form of an instance of Inputs inputs: its constant, one linear
+// term for each nonzero linear coefficient, in input order, and its product
+// terms, in the order the expansion made them.
+template <std::size_t Inputs, std::size_t LinearTerms, std::size_t ProductTerms>
+struct Form {
+  static constexpr std::size_t input_count = Inputs;
+  int constant = 0;
+  std::array<LinearTerm, LinearTerms> linear{};
+  std::array<ProductTerm, ProductTerms> products{};
+};
+
+// The number of nonzero coefficients among by_input[1..]: the number of
+// linear terms of the form.
+constexpr std::size_t nonzero_count(std::span<const int> by_input) {
+  std::size_t count = 0;
+  for (std::size_t k = 1; k < by_input.size(); ++k) {
+    count += by_input[k] != 0 ? 1 : 0;
+  }
+  return count;
+}
+
+// The linear terms of the nonzero coefficients among by_input[1..], in input
+// order; Terms is their nonzero_count().
+template <std::size_t Terms>
+constexpr std::array<LinearTerm, Terms> nonzero_terms(
+    std::span<const int> by_input) {
+  std::array<LinearTerm, Terms> terms{};
+  std::size_t made = 0;
+  for (std::size_t k = 1; k < by_input.size(); ++k) {
+    if (by_input[k] == 0) continue;
+    require(made < Terms, "one linear term per nonzero coefficient");
+    terms[made++] = {k, by_input[k]};
+  }
+  require(made == Terms, "one linear term per nonzero coefficient");
+  return terms;
+}
 
 // The terms as a program evaluates them: every coefficient already the
 // single-precision constant it multiplies by.
@@ -43,22 +90,30 @@ struct SinglePrecisionForm {
   std::array<SingleProductTerm, ProductTerms> products{};
 };
 
-// Converts the integer coefficients once, at compile time for a program's
-// constant expansion. Whole numbers of the expansions' size are exact floats.
-template <std::size_t LinearTerms, std::size_t ProductTerms>
-constexpr SinglePrecisionForm<LinearTerms, ProductTerms> in_single_precision(
-    int constant, const std::array<LinearTerm, LinearTerms>& linear,
-    const std::array<ProductTerm, ProductTerms>& products) {
-  SinglePrecisionForm<LinearTerms, ProductTerms> form;
-  form.constant = float(constant);
+// The form with its integer coefficients converted to the single-precision
+// constants the evaluation multiplies by, the same terms in the same order;
+// done once, at compile time, for a program's constant form. Whole numbers
+// up to 2^24 in magnitude are exact in single precision.
+template <std::size_t Inputs, std::size_t LinearTerms, std::size_t ProductTerms>
+constexpr SinglePrecisionForm<LinearTerms, ProductTerms> single_precision(
+    const Form<Inputs, LinearTerms, ProductTerms>& form) {
+  const auto exact = [](int coefficient) {
+    constexpr int kExactLimit = 1 << 24;
+    require(coefficient >= -kExactLimit && coefficient <= kExactLimit,
+            "a coefficient is a whole number that single precision holds");
+    return float(coefficient);
+  };
+  SinglePrecisionForm<LinearTerms, ProductTerms> single;
+  single.constant = exact(form.constant);
   for (std::size_t k = 0; k < LinearTerms; ++k) {
-    form.linear[k] = {linear[k].input, float(linear[k].coefficient)};
+    const LinearTerm& t = form.linear[k];
+    single.linear[k] = {t.input, exact(t.coefficient)};
   }
   for (std::size_t k = 0; k < ProductTerms; ++k) {
-    form.products[k] = {products[k].first, products[k].second,
-                        float(products[k].coefficient)};
+    const ProductTerm& t = form.products[k];
+    single.products[k] = {t.first, t.second, exact(t.coefficient)};
   }
-  return form;
+  return single;
 }
 
 // r = constant + sum of l*x_k + sum of c*(x_i*x_j): every product and every
@@ -89,43 +144,56 @@ float evaluate(const SinglePrecisionForm<LinearTerms, ProductTerms>& form,
 
 namespace detail {
 
-// Term t of a program's constant form, in the order of evaluate() above:
+// The terms of a program's constant form in the order of evaluate() above:
 // the constant (when nonzero), the linear terms, the product terms.
-template <const auto& kForm, std::size_t t>
-inline float term(const float* x) {
-  constexpr std::size_t kConstants = kForm.constant != 0.0f ? 1 : 0;
-  constexpr std::size_t kLinear = kForm.linear.size();
-  if constexpr (t < kConstants) {
-    return kForm.constant;
-  } else if constexpr (t < kConstants + kLinear) {
-    constexpr SingleLinearTerm l = kForm.linear[t - kConstants];
-    return l.coefficient * x[l.input - 1];
-  } else {
-    constexpr SingleProductTerm p = kForm.products[t - kConstants - kLinear];
-    return p.coefficient * (x[p.first - 1] * x[p.second - 1]);
-  }
-}
+template <const auto& kForm>
+struct Terms {
+  static constexpr std::size_t kConstants = kForm.constant != 0.0f ? 1 : 0;
+  static constexpr std::size_t kLinear = kForm.linear.size();
+  static constexpr std::size_t kCount =
+      kConstants + kLinear + kForm.products.size();
+  // The largest input number of a term.
+  static constexpr std::size_t kInputs = [] {
+    std::size_t largest = 0;
+    const auto take = [&](std::size_t input) {
+      if (input > largest) largest = input;
+    };
+    for (const auto& t : kForm.linear) take(t.input);
+    for (const auto& t : kForm.products) {
+      take(t.first);
+      take(t.second);
+    }
+    return largest;
+  }();
 
-template <const auto& kForm, std::size_t... t>
-inline float sum_after_first(float r, const float* x, std::index_sequence<t...>) {
-  ((r = r + term<kForm, t + 1>(x)), ...);
-  return r;
-}
+  template <std::size_t t>
+  [[gnu::always_inline]] static float term(const evaluators::InputVector& x) {
+    if constexpr (t < kConstants) {
+      return kForm.constant;
+    } else if constexpr (t < kConstants + kLinear) {
+      constexpr auto kTerm = kForm.linear[t - kConstants];
+      return kTerm.coefficient * x(kTerm.input);
+    } else {
+      constexpr auto kTerm = kForm.products[t - kConstants - kLinear];
+      return kTerm.coefficient * (x(kTerm.first) * x(kTerm.second));
+    }
+  }
+};
 
 }  // namespace detail
 
 // The same evaluation of a form that is a constant of the program, as
 // straight-line code: every term's input numbers and coefficient are
 // immediate constants, so a run does only the multiplications and additions
-// (no table walk). The operations and their order are those of evaluate().
+// (no table walk). The terms, their operations and their order are those of
+// evaluate() above: the constant (when nonzero), the linear terms, the
+// product terms, the sum starting from the first of them.
 template <const auto& kForm>
-float evaluate(const evaluators::InputVector& x) {
-  constexpr std::size_t kTerms = (kForm.constant != 0.0f ? 1 : 0) +
-                                 kForm.linear.size() + kForm.products.size();
-  static_assert(kTerms > 0, "a form has at least one term");
-  const float* values = x.data();
-  return detail::sum_after_first<kForm>(detail::term<kForm, 0>(values), values,
-                                        std::make_index_sequence<kTerms - 1>());
+float evaluate(const evaluators::InputVector& run_inputs) {
+  using Terms = detail::Terms<kForm>;
+  const evaluators::straight_line::Inputs<Terms::kInputs, Terms::kCount> inputs(
+      run_inputs);
+  return evaluators::straight_line::sum<Terms, Terms::kCount>(inputs.vector());
 }
 
-}  // namespace expanded_quadratic
+}  // namespace evaluators::expanded_quadratic

@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/require.h"
 #include "harness/harness.h"
 
 namespace evaluators::lattice {
@@ -39,15 +40,6 @@ struct Bond {
   std::int32_t coupling;
   float weight;
 };
-
-namespace detail {
-
-// Fails constant evaluation, and with it the build, when a rule is broken.
-constexpr void require(bool holds, const char* rule) {
-  if (!holds) throw rule;
-}
-
-}  // namespace detail
 
 template <std::size_t Axes>
 constexpr std::size_t site_count(const AxisLengths<Axes>& lengths) {
@@ -109,11 +101,11 @@ consteval std::array<std::int32_t, Sites> signs(const char (&text)[Length]) {
   for (std::size_t i = 0; i + 1 < Length; ++i) {
     const char c = text[i];
     if (c == ' ') continue;
-    detail::require(c == '+' || c == '-' || c == '.', "unknown sign");
-    detail::require(site < Sites, "more signs than sites");
+    require(c == '+' || c == '-' || c == '.', "unknown sign");
+    require(site < Sites, "more signs than sites");
     row[site++] = (c == '+') ? 1 : (c == '-') ? -1 : 0;
   }
-  detail::require(site == Sites, "fewer signs than sites");
+  require(site == Sites, "fewer signs than sites");
   return row;
 }
 
@@ -135,12 +127,12 @@ template <std::size_t Bonds, std::size_t Axes, std::size_t Sites>
 consteval std::array<Bond, Bonds> bonds(
     const AxisLengths<Axes>& lengths,
     const CouplingTable<Axes, Sites>& couplings) {
-  detail::require(Axes == 2 || Axes == 3, "two or three axes");
+  require(Axes == 2 || Axes == 3, "two or three axes");
   for (const std::size_t length : lengths) {
-    detail::require(length >= 2, "every axis has length 2 or more");
+    require(length >= 2, "every axis has length 2 or more");
   }
-  detail::require(site_count(lengths) == Sites, "one coupling per site");
-  detail::require(bond_count(lengths) == Bonds, "bond count of the lattice");
+  require(site_count(lengths) == Sites, "one coupling per site");
+  require(bond_count(lengths) == Bonds, "bond count of the lattice");
 
   constexpr std::int32_t kExactLimit = 1 << 24;
   std::array<Bond, Bonds> list{};
@@ -149,12 +141,12 @@ consteval std::array<Bond, Bonds> bonds(
     for (std::size_t k = 0; k < Axes; ++k) {
       const std::int32_t j = couplings[k][s];
       if (!has_coupling(lengths, s, k)) {
-        detail::require(j == 0, "coupling at coordinate 1 of a length-2 axis");
+        require(j == 0, "coupling at coordinate 1 of a length-2 axis");
         continue;
       }
-      detail::require(j != 0, "every bond has a non-zero coupling");
-      detail::require(j > -kExactLimit && j < kExactLimit,
-                      "coupling exact in single precision");
+      require(j != 0, "every bond has a non-zero coupling");
+      require(j > -kExactLimit && j < kExactLimit,
+              "coupling exact in single precision");
       list[b++] = Bond{s, successor(lengths, s, k), k, j, static_cast<float>(j)};
     }
   }

@@ -12,13 +12,14 @@
 // are combined before the evaluation, never applied as two products.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
-#include <utility>
 
+#include "common/straight_line.h"
 #include "harness/harness.h"
 
-namespace linked_group_form {
+namespace evaluators::linked_group {
 
 constexpr std::size_t kGroupSize = 7;
 
@@ -129,30 +130,30 @@ constexpr Form<Outers, Terms> build(
 
 namespace detail {
 
-// Outer input k of a program's constant form times its partner sum.
-template <const auto& kForm, std::size_t k, std::size_t... t>
-inline float outer_product(const float* x, std::index_sequence<t...>) {
-  constexpr Outer kOuter = kForm.outers[k];
-  float partner_sum = kForm.terms[kOuter.first_term].coefficient *
-                      x[kForm.terms[kOuter.first_term].partner - 1];
-  ((partner_sum = partner_sum + kForm.terms[kOuter.first_term + t + 1].coefficient *
-                                    x[kForm.terms[kOuter.first_term + t + 1].partner - 1]),
-   ...);
-  return x[kOuter.input - 1] * partner_sum;
+// The largest input number of the form: the outer inputs and partners run
+// over all inputs of the instance.
+template <std::size_t Outers, std::size_t Terms>
+constexpr std::size_t largest_input(const Form<Outers, Terms>& form) {
+  std::size_t largest = 0;
+  for (const Outer& outer : form.outers)
+    largest = std::max(largest, outer.input);
+  for (const Term& term : form.terms) largest = std::max(largest, term.partner);
+  return largest;
 }
 
-template <const auto& kForm, std::size_t k>
-inline float outer_product(const float* x) {
-  return outer_product<kForm, k>(
-      x, std::make_index_sequence<kForm.outers[k].term_count - 1>());
-}
-
-template <const auto& kForm, std::size_t... k>
-inline float sum_of_outer_products(const float* x, std::index_sequence<k...>) {
-  float r = outer_product<kForm, 0>(x);
-  ((r = r + outer_product<kForm, k + 1>(x)), ...);
-  return r;
-}
+// The products of the outer inputs with their partner sums, each partner
+// sum the terms coefficient * partner of the outer input.
+template <const auto& kForm>
+struct OuterProducts {
+  template <std::size_t k>
+  [[gnu::always_inline]] static float term(const InputVector& x) {
+    constexpr Outer kOuter = kForm.outers[k];
+    const float partner_sum =
+        straight_line::weighted_sum<kForm.terms, &Term::partner,
+                                    kOuter.first_term, kOuter.term_count>(x);
+    return x(kOuter.input) * partner_sum;
+  }
+};
 
 }  // namespace detail
 
@@ -162,10 +163,11 @@ inline float sum_of_outer_products(const float* x, std::index_sequence<k...>) {
 // program, so this is straight-line code with every input number and
 // coefficient an immediate constant.
 template <const auto& kForm>
-float evaluate(const evaluators::InputVector& x) {
-  constexpr std::size_t kOuters = kForm.outers.size();
-  return detail::sum_of_outer_products<kForm>(
-      x.data(), std::make_index_sequence<kOuters - 1>());
+float evaluate(const InputVector& run_inputs) {
+  const straight_line::Inputs<detail::largest_input(kForm), kForm.terms.size()>
+      inputs(run_inputs);
+  return straight_line::sum<detail::OuterProducts<kForm>, kForm.outers.size()>(
+      inputs.vector());
 }
 
-}  // namespace linked_group_form
+}  // namespace evaluators::linked_group

@@ -2,19 +2,18 @@
 // r = sum of J*(2*x_i*x_j - x_i - x_j); single-precision evaluation of the
 // expanded polynomial.
 #include "harness/harness.h"
-#include "quadratic/pair_penalty_form.h"
+#include "quadratic/expanded_quadratic.h"
 #include "quadratic/quad12_pairs.h"
 
 namespace {
 
-constexpr auto& kForm = quad12::kForm;
+using evaluators::quad12::kForm;
+using evaluators::quad12::kTerms;
 static_assert(kForm.input_count == 15);
 static_assert(kForm.linear.size() == 11 && kForm.products.size() == 24);
 
-constexpr auto kTerms = pair_penalty_form::single_precision(kForm);
-
 float evaluate(const evaluators::InputVector& x) {
-  return expanded_quadratic::evaluate<kTerms>(x);
+  return evaluators::expanded_quadratic::evaluate<kTerms>(x);
 }
 
 }  // namespace

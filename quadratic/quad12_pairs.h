@@ -3,11 +3,12 @@
 // expanded from it.
 #pragma once
 
+#include "quadratic/expanded_quadratic.h"
 #include "quadratic/pair_penalty_form.h"
 
-namespace quad12 {
+namespace evaluators::quad12 {
 
-constexpr pair_penalty_form::Instance<15, 24> kInstance{
+constexpr pair_penalty::Instance<15, 24> kInstance{
     .constant = 0,
     .pairs = {{
         {1, 3, +1}, {1, 7, +1},
@@ -25,6 +26,8 @@ constexpr pair_penalty_form::Instance<15, 24> kInstance{
     }},
 };
 
-constexpr auto kForm = pair_penalty_form::expanded<kInstance>();
+constexpr auto kForm = pair_penalty::expanded<kInstance>();
+// The form as the program evaluates it.
+constexpr auto kTerms = expanded_quadratic::single_precision(kForm);
 
-}  // namespace quad12
+}  // namespace evaluators::quad12

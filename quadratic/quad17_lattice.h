@@ -7,10 +7,11 @@
 
 namespace evaluators::quad17 {
 
-inline constexpr std::size_t kInputCount = 48;
 inline constexpr lattice::AxisLengths<2> kAxisLengths{4, 4};
-inline constexpr std::size_t kSiteCount = 16;
-inline constexpr std::size_t kBondCount = 32;
+inline constexpr std::size_t kSiteCount = lattice::site_count(kAxisLengths);
+inline constexpr std::size_t kBondCount = lattice::bond_count(kAxisLengths);
+inline constexpr std::size_t kInputCount = lattice::kComponents * kSiteCount;
+static_assert(kInputCount == 48);
 
 // J_k(s) for s = 0, 1, 2, ...: one sign per site, in groups of one run of
 // the last axis; '.' marks a site without a coupling on that axis.
@@ -22,7 +23,5 @@ inline constexpr lattice::CouplingTable<2, kSiteCount> kCouplings{{
 // The bonds in summation order, derived from the lattice and its couplings.
 inline constexpr auto kBonds =
     lattice::bonds<kBondCount>(kAxisLengths, kCouplings);
-
-static_assert(kInputCount == lattice::kComponents * kSiteCount);
 
 }  // namespace evaluators::quad17

@@ -5,20 +5,20 @@
 // rows are added; the sum is rounded to single precision once. The pair
 // (2,3) sits in row 2, every other pair (i,j) in row j.
 #include <array>
-#include <utility>
 
+#include "common/straight_line.h"
 #include "harness/harness.h"
 #include "quadratic/quad18_table.h"
 
 namespace {
 
-constexpr std::size_t kInputCount = 50;
+using evaluators::quad18::kInputCount;
 
-constexpr double b(std::size_t i) { return quad18::kLinear[i - 1]; }
+constexpr double b(std::size_t i) { return evaluators::quad18::kLinear[i - 1]; }
 
-// c_ij, i < j, stored in the pair order (1,2), (1,3), ..., (49,50).
+// c_ij, i < j.
 constexpr double c(std::size_t i, std::size_t j) {
-  return quad18::kPair[(i - 1) * kInputCount - i * (i - 1) / 2 + (j - i) - 1];
+  return evaluators::quad18::kPair[evaluators::quad18::pair_index(i, j)];
 }
 
 // One pair of a row: the pair's other input and its coefficient.
@@ -49,35 +49,39 @@ constexpr std::array<RowPair, row_length(j)> row_pairs() {
 template <std::size_t j>
 constexpr std::array<RowPair, row_length(j)> kRowPairs = row_pairs<j>();
 
-// R_j = b_j + the sum of c*X_other over the row's pairs, one product each.
-// Each row is straight-line code with its coefficients as constants.
-template <std::size_t j, std::size_t... k>
-double row_sum(const std::array<double, kInputCount + 1>& X,
-               std::index_sequence<k...>) {
-  double row = b(j);
-  ((row = row + kRowPairs<j>[k].coefficient * X[kRowPairs<j>[k].other]), ...);
-  return row;
-}
+// The inputs widened to double precision, X(k) = double(x_k).
+class Widened {
+ public:
+  explicit Widened(const evaluators::InputVector& x) {
+    values_[0] = 0.0;  // unused: values_[k] is X(k)
+    for (std::size_t k = 1; k <= kInputCount; ++k) values_[k] = double(x(k));
+  }
+  [[gnu::always_inline]] double operator()(std::size_t k) const {
+    return values_[k];
+  }
 
-template <std::size_t j>
-double row_product(const std::array<double, kInputCount + 1>& X) {
-  return X[j] * row_sum<j>(X, std::make_index_sequence<row_length(j)>());
-}
+ private:
+  std::array<double, kInputCount + 1> values_;
+};
 
-// The sum of X_j*R_j over the rows, from row 1 on.
-template <std::size_t... j>
-double sum_of_rows(const std::array<double, kInputCount + 1>& X,
-                   std::index_sequence<j...>) {
-  double r = row_product<1>(X);
-  ((r = r + row_product<j + 2>(X)), ...);
-  return r;
-}
+// X_j*R_j for the rows j = 1..50, where R_j = b_j + the sum of c*X_other
+// over the row's pairs, one product each.
+struct RowProducts {
+  template <std::size_t row>
+  [[gnu::always_inline]] static double term(const Widened& X) {
+    constexpr std::size_t j = row + 1;
+    const double row_sum =
+        evaluators::straight_line::add_weighted<kRowPairs<j>, &RowPair::other,
+                                                0, row_length(j)>(b(j), X);
+    return X(j) * row_sum;
+  }
+};
 
 float evaluate(const evaluators::InputVector& x) {
-  std::array<double, kInputCount + 1> X;  // X[k] is x_k widened; X[0] unused
-  X[0] = 0.0;
-  for (std::size_t k = 1; k <= kInputCount; ++k) X[k] = double(x(k));
-  const double r = sum_of_rows(X, std::make_index_sequence<kInputCount - 1>());
+  const Widened X(x);
+  // The sum of X_j*R_j over the rows, from row 1 on: straight-line code
+  // with the coefficients as constants.
+  const double r = evaluators::straight_line::sum<RowProducts, kInputCount>(X);
   return float(r);
 }
 

@@ -6,11 +6,14 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
-namespace quad18 {
+namespace evaluators::quad18 {
+
+inline constexpr std::size_t kInputCount = 50;
 
 // b_i multiplies x_i; kLinear[i-1] is b_i.
-constexpr std::array<double, 50> kLinear{{
+inline constexpr std::array<double, kInputCount> kLinear{{
     21.31597754,  // b_1
     76.80305903,  // b_2
     43.116629885,  // b_3
@@ -64,8 +67,12 @@ constexpr std::array<double, 50> kLinear{{
 }};
 
 // c_ij multiplies x_i*x_j, i < j, in the pair order (1,2), (1,3), ...,
-// (1,50), (2,3), ..., (49,50).
-constexpr std::array<double, 1225> kPair{{
+// (1,50), (2,3), ..., (49,50): c_ij is kPair[pair_index(i, j)].
+constexpr std::size_t pair_index(std::size_t i, std::size_t j) {
+  return (i - 1) * kInputCount - i * (i - 1) / 2 + (j - i) - 1;
+}
+
+inline constexpr std::array<double, kInputCount * (kInputCount - 1) / 2> kPair{{
     152.915432055,  // c_1,2
     0x1.0cad65f67ef7ep+6,  // c_1,3 = 67.16933427000001, one unit above the nearest to 67.16933427
     108.430498925,  // c_1,4
@@ -1293,4 +1300,4 @@ constexpr std::array<double, 1225> kPair{{
     33.965013785,  // c_49,50
 }};
 
-}  // namespace quad18
+}  // namespace evaluators::quad18

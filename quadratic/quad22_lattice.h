@@ -7,10 +7,11 @@
 
 namespace evaluators::quad22 {
 
-inline constexpr std::size_t kInputCount = 96;
 inline constexpr lattice::AxisLengths<3> kAxisLengths{4, 2, 4};
-inline constexpr std::size_t kSiteCount = 32;
-inline constexpr std::size_t kBondCount = 80;
+inline constexpr std::size_t kSiteCount = lattice::site_count(kAxisLengths);
+inline constexpr std::size_t kBondCount = lattice::bond_count(kAxisLengths);
+inline constexpr std::size_t kInputCount = lattice::kComponents * kSiteCount;
+static_assert(kInputCount == 96);
 
 // J_k(s) for s = 0, 1, 2, ...: one sign per site, in groups of one run of
 // the last axis; '.' marks a site without a coupling on that axis.
@@ -23,7 +24,5 @@ inline constexpr lattice::CouplingTable<3, kSiteCount> kCouplings{{
 // The bonds in summation order, derived from the lattice and its couplings.
 inline constexpr auto kBonds =
     lattice::bonds<kBondCount>(kAxisLengths, kCouplings);
-
-static_assert(kInputCount == lattice::kComponents * kSiteCount);
 
 }  // namespace evaluators::quad22

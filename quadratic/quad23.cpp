@@ -3,20 +3,19 @@
 // per pair of edges with distinct ends; single-precision evaluation of the
 // expanded polynomial.
 #include "harness/harness.h"
-#include "quadratic/crossing_form.h"
+#include "quadratic/expanded_quadratic.h"
 #include "quadratic/quad23_instance.h"
 
 namespace {
 
-constexpr auto& kForm = quad23::kForm;
+using evaluators::quad23::kForm;
+using evaluators::quad23::kTerms;
 static_assert(kForm.input_count == 97 && kForm.layer1_inputs == 45);
 static_assert(kForm.constant == 49 && kForm.constant_without_variable == 0);
 static_assert(kForm.products.size() == 145);
 
-constexpr auto kTerms = crossing_form::single_precision(kForm);
-
 float evaluate(const evaluators::InputVector& x) {
-  return expanded_quadratic::evaluate<kTerms>(x);
+  return evaluators::expanded_quadratic::evaluate<kTerms>(x);
 }
 
 }  // namespace

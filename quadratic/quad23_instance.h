@@ -11,8 +11,9 @@
 #include <string_view>
 
 #include "quadratic/crossing_form.h"
+#include "quadratic/expanded_quadratic.h"
 
-namespace quad23 {
+namespace evaluators::quad23 {
 
 // The lower-layer neighbours of U1..U10.
 constexpr std::string_view kNeighbours[] = {
@@ -28,10 +29,10 @@ constexpr std::string_view kNeighbours[] = {
     "1, 8",     // U10
 };
 
-constexpr crossing_form::NodePair kLowerTwins[] = {{2, 7}, {2, 11}, {7, 11}};
+constexpr crossing::NodePair kLowerTwins[] = {{2, 7}, {2, 11}, {7, 11}};
 
 // The lower pairs in input order, x46..x97.
-constexpr crossing_form::NodePair kLowerOrder[] = {
+constexpr crossing::NodePair kLowerOrder[] = {
     {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10},
     {2, 3}, {1, 11},
     {2, 4}, {2, 5}, {2, 6}, {2, 8}, {2, 9}, {2, 10},
@@ -45,15 +46,17 @@ constexpr crossing_form::NodePair kLowerOrder[] = {
     {10, 11},
 };
 
-constexpr crossing_form::Instance kInstance{
-    .layer1 = {.nodes = 10, .order = crossing_form::PairOrder::kLexicographic},
+constexpr crossing::Instance kInstance{
+    .layer1 = {.nodes = 10, .order = crossing::PairOrder::kLexicographic},
     .layer2 = {.nodes = 11,
-               .order = crossing_form::PairOrder::kListed,
+               .order = crossing::PairOrder::kListed,
                .without_variable = kLowerTwins,
                .listed = kLowerOrder},
     .neighbours = kNeighbours,
 };
 
-constexpr auto kForm = crossing_form::expanded<kInstance>();
+constexpr auto kForm = crossing::expanded<kInstance>();
+// The form as the program evaluates it.
+constexpr auto kTerms = expanded_quadratic::single_precision(kForm);
 
-}  // namespace quad23
+}  // namespace evaluators::quad23

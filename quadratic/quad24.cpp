@@ -2,20 +2,19 @@
 // bipartite graph (14 + 14 nodes, 176 edges), from the 173 order variables of
 // its node pairs; single-precision evaluation of the expanded form.
 #include "harness/harness.h"
-#include "quadratic/crossing_form.h"
+#include "quadratic/expanded_quadratic.h"
 #include "quadratic/quad24_instance.h"
 
 namespace {
 
-constexpr auto& kForm = quad24::kForm;
+using evaluators::quad24::kForm;
+using evaluators::quad24::kTerms;
 static_assert(kForm.input_count == 173 && kForm.layer1_inputs == 84);
 static_assert(kForm.constant == 6872);
 static_assert(kForm.linear.size() == 172 && kForm.products.size() == 2501);
 
-constexpr auto kTerms = crossing_form::single_precision(kForm);
-
 float evaluate(const evaluators::InputVector& x) {
-  return expanded_quadratic::evaluate<kTerms>(x);
+  return evaluators::expanded_quadratic::evaluate<kTerms>(x);
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "quadratic/crossing_form.h"
+#include "quadratic/expanded_quadratic.h"
 
-namespace quad24 {
+namespace evaluators::quad24 {
 
 // The layer-2 neighbours of layer-1 nodes 1..14.
 constexpr std::string_view kNeighbours[] = {
@@ -29,20 +30,22 @@ constexpr std::string_view kNeighbours[] = {
 
 // Twin classes {7, 9, 10, 14} and {6, 12} in layer 1, {4, 6} and {9, 11} in
 // layer 2: their pairs have no order variable.
-constexpr crossing_form::NodePair kLayer1Twins[] = {
+constexpr crossing::NodePair kLayer1Twins[] = {
     {6, 12}, {7, 9}, {7, 10}, {7, 14}, {9, 10}, {9, 14}, {10, 14}};
-constexpr crossing_form::NodePair kLayer2Twins[] = {{4, 6}, {9, 11}};
+constexpr crossing::NodePair kLayer2Twins[] = {{4, 6}, {9, 11}};
 
-constexpr crossing_form::Instance kInstance{
+constexpr crossing::Instance kInstance{
     .layer1 = {.nodes = 14,
-               .order = crossing_form::PairOrder::kInterleaved,
+               .order = crossing::PairOrder::kInterleaved,
                .without_variable = kLayer1Twins},
     .layer2 = {.nodes = 14,
-               .order = crossing_form::PairOrder::kInterleaved,
+               .order = crossing::PairOrder::kInterleaved,
                .without_variable = kLayer2Twins},
     .neighbours = kNeighbours,
 };
 
-constexpr auto kForm = crossing_form::expanded<kInstance>();
+constexpr auto kForm = crossing::expanded<kInstance>();
+// The form as the program evaluates it.
+constexpr auto kTerms = expanded_quadratic::single_precision(kForm);
 
-}  // namespace quad24
+}  // namespace evaluators::quad24

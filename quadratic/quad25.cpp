@@ -4,20 +4,20 @@
 // expanded polynomial (constant 22909, 190 linear terms, 2538 products of
 // two inputs) in single precision.
 #include "harness/harness.h"
-#include "quadratic/layout_form.h"
+#include "quadratic/expanded_quadratic.h"
 #include "quadratic/quad25_instance.h"
 
 namespace {
 
-static_assert(quad25::kExpansion.constant == 22909.0f);
-static_assert(quad25::kExpansion.products.size() == 2538);
-
-constexpr auto kTerms = layout_form::single_precision(quad25::kExpansion);
+using evaluators::quad25::kForm;
+using evaluators::quad25::kTerms;
+static_assert(kForm.constant == 22909);
+static_assert(kForm.linear.size() == 190 && kForm.products.size() == 2538);
 
 float evaluate(const evaluators::InputVector& x) {
-  return expanded_quadratic::evaluate<kTerms>(x);
+  return evaluators::expanded_quadratic::evaluate<kTerms>(x);
 }
 
 }  // namespace
 
-int main() { return evaluators::run_harness(quad25::kInputCount, evaluate); }
+int main() { return evaluators::run_harness(kForm.input_count, evaluate); }

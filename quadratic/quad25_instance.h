@@ -2,14 +2,15 @@
 // of their 190 pairs, and the layout polynomial expanded from them.
 #pragma once
 
+#include "quadratic/expanded_quadratic.h"
 #include "quadratic/layout_form.h"
 
-namespace quad25 {
+namespace evaluators::quad25 {
 
 constexpr std::size_t kItemCount = 20;
-constexpr std::size_t kInputCount = layout_form::pair_count(kItemCount);
+constexpr std::size_t kInputCount = layout::pair_count(kItemCount);
 
-constexpr layout_form::Instance<kItemCount> kInstance{
+constexpr layout::Instance<kItemCount> kInstance{
     // width of item 1, 2, ..., 20
     {20, 3, 9, 3, 7, 3, 7, 5, 9, 6, 5, 3, 9, 3, 7, 3, 7, 5, 9, 6},
     // pair weights: row p, column q (q > p)
@@ -36,7 +37,8 @@ constexpr layout_form::Instance<kItemCount> kInstance{
         { 0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0},  // 20
     }}};
 
-constexpr auto kExpansion =
-    layout_form::expand<layout_form::product_count(kInstance)>(kInstance);
+constexpr auto kForm = layout::expanded<kInstance>();
+// The form as the program evaluates it.
+constexpr auto kTerms = expanded_quadratic::single_precision(kForm);
 
-}  // namespace quad25
+}  // namespace evaluators::quad25

@@ -8,12 +8,15 @@
 
 namespace {
 
-static_assert(quad26::kInputCount == 7 * quad26::kGroupCount);
+static_assert(evaluators::quad26::kInputCount ==
+              7 * evaluators::quad26::kGroupCount);
 
 float evaluate(const evaluators::InputVector& x) {
-  return linked_group_form::evaluate<quad26::kForm>(x);
+  return evaluators::linked_group::evaluate<evaluators::quad26::kForm>(x);
 }
 
 }  // namespace
 
-int main() { return evaluators::run_harness(quad26::kInputCount, evaluate); }
+int main() {
+  return evaluators::run_harness(evaluators::quad26::kInputCount, evaluate);
+}

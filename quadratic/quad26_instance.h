@@ -6,11 +6,11 @@
 
 #include "quadratic/linked_group_form.h"
 
-namespace quad26 {
+namespace evaluators::quad26 {
 
-using linked_group_form::FirstHalfOuter;
-using linked_group_form::input_of;
-using linked_group_form::Link;
+using linked_group::FirstHalfOuter;
+using linked_group::input_of;
+using linked_group::Link;
 
 constexpr std::size_t kInputCount = 210;
 constexpr std::size_t kGroupCount = 30;
@@ -50,9 +50,7 @@ constexpr std::array<FirstHalfOuter, 5> kFirstHalfOuters{{
 
 constexpr std::size_t kOuterCount = 105 + kFirstHalfOuters.size();
 
-constexpr auto kForm =
-    linked_group_form::build<kOuterCount, 57 * 49>(
-        kLinks, kFirstHalfOuters,
-        input_of(kSecondHalfFirstGroup, 1), kInputCount);
+constexpr auto kForm = linked_group::build<kOuterCount, 57 * 49>(
+    kLinks, kFirstHalfOuters, input_of(kSecondHalfFirstGroup, 1), kInputCount);
 
-}  // namespace quad26
+}  // namespace evaluators::quad26

@@ -7,10 +7,11 @@
 
 namespace evaluators::quad27 {
 
-inline constexpr std::size_t kInputCount = 300;
 inline constexpr lattice::AxisLengths<2> kAxisLengths{10, 10};
-inline constexpr std::size_t kSiteCount = 100;
-inline constexpr std::size_t kBondCount = 200;
+inline constexpr std::size_t kSiteCount = lattice::site_count(kAxisLengths);
+inline constexpr std::size_t kBondCount = lattice::bond_count(kAxisLengths);
+inline constexpr std::size_t kInputCount = lattice::kComponents * kSiteCount;
+static_assert(kInputCount == 300);
 
 // Site s = 10*c1 + c2; one line per c1, c2 = 0 .. 9 along the line.
 inline constexpr lattice::CouplingTable<2, kSiteCount> kCouplings{{
@@ -43,7 +44,5 @@ inline constexpr lattice::CouplingTable<2, kSiteCount> kCouplings{{
 // The bonds in summation order, derived from the lattice and its couplings.
 inline constexpr auto kBonds =
     lattice::bonds<kBondCount>(kAxisLengths, kCouplings);
-
-static_assert(kInputCount == lattice::kComponents * kSiteCount);
 
 }  // namespace evaluators::quad27

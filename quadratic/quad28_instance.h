@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "quadratic/crossing_form.h"
+#include "quadratic/expanded_quadratic.h"
 
-namespace quad28 {
+namespace evaluators::quad28 {
 
 // The layer-2 neighbours of layer-1 nodes 1..19.
 constexpr std::string_view kNeighbours[] = {
@@ -32,12 +33,14 @@ constexpr std::string_view kNeighbours[] = {
     "4, 11",                // 19
 };
 
-constexpr crossing_form::Instance kInstance{
-    .layer1 = {.nodes = 19, .order = crossing_form::PairOrder::kLexicographic},
-    .layer2 = {.nodes = 21, .order = crossing_form::PairOrder::kInterleaved},
+constexpr crossing::Instance kInstance{
+    .layer1 = {.nodes = 19, .order = crossing::PairOrder::kLexicographic},
+    .layer2 = {.nodes = 21, .order = crossing::PairOrder::kInterleaved},
     .neighbours = kNeighbours,
 };
 
-constexpr auto kForm = crossing_form::expanded<kInstance>();
+constexpr auto kForm = crossing::expanded<kInstance>();
+// The form as the program evaluates it.
+constexpr auto kTerms = expanded_quadratic::single_precision(kForm);
 
-}  // namespace quad28
+}  // namespace evaluators::quad28

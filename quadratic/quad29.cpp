@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr std::size_t kSquareCount = 400;
+using evaluators::quad29::kSquareCount;
+using evaluators::quad29::kSquareWeights;
+
 constexpr std::size_t kLinearCount = 10;
 constexpr std::size_t kInputCount = kSquareCount + kLinearCount;
-
-using evaluators::quad29_weights::kSquareWeights;
-static_assert(kSquareWeights.size() == kSquareCount);
+static_assert(kInputCount == 410);
 
 // d_k, the coefficients of x401..x410.
 constexpr std::array<int, kLinearCount> kLinearWeights{

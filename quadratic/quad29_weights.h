@@ -8,10 +8,13 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
-namespace evaluators::quad29_weights {
+namespace evaluators::quad29 {
 
-inline constexpr std::array<double, 400> kSquareWeights = {
+inline constexpr std::size_t kSquareCount = 400;
+
+inline constexpr std::array<double, kSquareCount> kSquareWeights = {
     22.6381215938389,  // c1
     17.4766742929333,  // c2
     25.4187922554943,  // c3
@@ -414,4 +417,4 @@ inline constexpr std::array<double, 400> kSquareWeights = {
     9.86807133301415,  // c400
 };
 
-}  // namespace evaluators::quad29_weights
+}  // namespace evaluators::quad29

@@ -29,7 +29,7 @@
 
 #include "harness/harness.h"
 
-namespace evaluators::quartic {
+namespace evaluators::autocorrelation {
 
 // A set summand 4*(s_a*s_b*s_c*s_d - 1) on a balanced quadruple of input
 // numbers a < b < c < d, a + d = b + c.
@@ -50,21 +50,17 @@ struct EnergyTerm {
 // The term table of one energy as integers, and how the table is built.
 template <std::size_t kInputs, std::size_t kWindowLength, auto kSetSummands>
 class EnergyRule {
-  static_assert(kWindowLength >= 3 && kWindowLength < kInputs,
-                "a window holds at least three inputs and fewer than all");
-
-  static constexpr bool summands_are_balanced() {
+  // The rules the parameters obey, checked before any term is counted.
+  static constexpr void check_parameters() {
+    require(kWindowLength >= 3 && kWindowLength < kInputs,
+            "a window holds at least three inputs and fewer than all");
     for (const SetSummand& summand : kSetSummands) {
       const auto& s = summand.inputs;
-      if (!(1 <= s[0] && s[0] < s[1] && s[1] < s[2] && s[2] < s[3] &&
-            s[3] <= kInputs && s[0] + s[3] == s[1] + s[2])) {
-        return false;
-      }
+      require(1 <= s[0] && s[0] < s[1] && s[1] < s[2] && s[2] < s[3] &&
+                  s[3] <= kInputs && s[0] + s[3] == s[1] + s[2],
+              "a set summand is a balanced quadruple of input numbers");
     }
-    return true;
   }
-  static_assert(summands_are_balanced(),
-                "a set summand is a balanced quadruple of input numbers");
 
  public:
   static constexpr std::size_t kWindows = kInputs - kWindowLength + 1;
@@ -142,6 +138,7 @@ class EnergyRule {
   }
 
   static constexpr std::size_t term_count() {
+    check_parameters();
     std::size_t count = 0;
     for_each_term([&](const EnergyTerm&) { ++count; });
     return count;
@@ -212,7 +209,7 @@ struct FloatTerm {
 template <std::size_t kInputs, std::size_t kWindowLength,
           auto kSetSummands = kNoSetSummands>
 constexpr auto energy_terms() {
-  static_assert(kInputs <= 255, "input numbers are held in one byte");
+  require(kInputs <= 255, "input numbers are held in one byte");
   constexpr auto exact = EnergyRule<kInputs, kWindowLength, kSetSummands>::terms();
   std::array<FloatTerm, exact.size()> table{};
   for (std::size_t n = 0; n < exact.size(); ++n) {
@@ -226,4 +223,4 @@ constexpr auto energy_terms() {
   return table;
 }
 
-}  // namespace evaluators::quartic
+}  // namespace evaluators::autocorrelation

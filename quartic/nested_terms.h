@@ -20,12 +20,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 
+#include "common/straight_line.h"
 #include "harness/harness.h"
-#include "quartic/autocorrelation_energy.h"
 
-namespace evaluators::quartic {
+namespace evaluators::nested_terms {
 
 // One node of the prefix tree: the prefix x_{i1}*...*x_{iL} of the terms
 // below it. `input` is its last input iL (0 for the root), `coefficient` the
@@ -41,9 +40,10 @@ struct PrefixNode {
   std::uint32_t child_count = 0;
 };
 
-namespace nested_detail {
+namespace detail {
 
-constexpr std::uint32_t prefix_key(const FloatTerm& term, std::size_t length) {
+template <typename Term>
+constexpr std::uint32_t prefix_key(const Term& term, std::size_t length) {
   std::uint32_t key = 0;
   for (std::size_t m = 0; m < 4; ++m) {
     key = key << 8 | (m < length ? std::uint32_t(term.inputs[m]) : 0u);
@@ -65,8 +65,11 @@ struct Tree {
   std::size_t count = 0;
 };
 
-template <std::size_t kTerms>
-constexpr Tree<kTerms> build_tree(const std::array<FloatTerm, kTerms>& terms) {
+// A term of the table has a `degree` from 1 to 4, its `inputs` (the first
+// `degree` of them, in increasing order, each below 256) and its
+// `coefficient`.
+template <typename Term, std::size_t kTerms>
+constexpr Tree<kTerms> build_tree(const std::array<Term, kTerms>& terms) {
   Tree<kTerms> tree;
   std::array<std::size_t, 6> level_start{};  // level L is [start[L], start[L+1])
   tree.count = 1;                            // the root, level 0
@@ -74,7 +77,7 @@ constexpr Tree<kTerms> build_tree(const std::array<FloatTerm, kTerms>& terms) {
   for (std::size_t length = 1; length <= 4; ++length) {
     std::array<std::uint32_t, kTerms> keys{};
     std::size_t n = 0;
-    for (const FloatTerm& term : terms) {
+    for (const Term& term : terms) {
       if (term.degree >= length) keys[n++] = prefix_key(term, length);
     }
     std::sort(keys.begin(), keys.begin() + std::ptrdiff_t(n));
@@ -86,7 +89,7 @@ constexpr Tree<kTerms> build_tree(const std::array<FloatTerm, kTerms>& terms) {
     }
     level_start[length + 1] = tree.count;
   }
-  for (const FloatTerm& term : terms) {
+  for (const Term& term : terms) {
     const std::uint32_t key = prefix_key(term, term.degree);
     auto* const first = tree.nodes.begin() + std::ptrdiff_t(level_start[term.degree]);
     auto* const last = tree.nodes.begin() + std::ptrdiff_t(level_start[term.degree + 1]);
@@ -123,16 +126,17 @@ constexpr auto prefix_nodes() {
 
 // The nested form as a sequence of steps on a few partial sums, one per
 // depth of the tree: visiting a node at depth d leaves its subtree's value
-// in partial[d]. A node starts from its own coefficient, or else from its
-// first child's product; every further child adds its product.
+// in partial[d]. A node's sum takes its own coefficient, when it has one,
+// and then each child's product x_input * partial[d + 1]; the first of these
+// starts the sum.
 enum class StepKind : std::uint8_t {
-  kCoefficient,   // partial[d] = coefficient
-  kFirstProduct,  // partial[d] = x_input * partial[d + 1]
-  kAddProduct,    // partial[d] = partial[d] + x_input * partial[d + 1]
+  kCoefficient,  // term: coefficient
+  kProduct,      // term: x_input * partial[d + 1]
 };
 
 struct Step {
   StepKind kind = StepKind::kCoefficient;
+  bool first = false;  // the step starts partial[depth]
   std::uint8_t depth = 0;
   std::uint8_t input = 0;
   float coefficient = 0.0f;
@@ -157,13 +161,14 @@ constexpr auto steps() {
     const PrefixNode& node = kNodes[i];
     bool started = false;
     if (node.has_coefficient) {
-      steps[next++] = {StepKind::kCoefficient, std::uint8_t(depth), 0, node.coefficient};
+      steps[next++] = {StepKind::kCoefficient, true, std::uint8_t(depth), 0,
+                       node.coefficient};
       started = true;
     }
     for (std::size_t c = node.first_child; c < node.first_child + node.child_count; ++c) {
       self(self, c, depth + 1);
-      steps[next++] = {started ? StepKind::kAddProduct : StepKind::kFirstProduct,
-                       std::uint8_t(depth), kNodes[c].input, 0.0f};
+      steps[next++] = {StepKind::kProduct, !started, std::uint8_t(depth),
+                       kNodes[c].input, 0.0f};
       started = true;
     }
   };
@@ -182,62 +187,42 @@ constexpr std::size_t largest_input(const std::array<PrefixNode, kNodes>& nodes)
   return largest;
 }
 
-template <const auto& kStepList, std::size_t k, std::size_t kInputs>
-[[gnu::always_inline]] inline void take_step(float (&partial)[kDepths],
-                                             const std::array<float, kInputs>& x) {
-  constexpr Step step = kStepList[k];
-  if constexpr (step.kind == StepKind::kCoefficient) {
-    partial[step.depth] = step.coefficient;
-  } else if constexpr (step.kind == StepKind::kFirstProduct) {
-    partial[step.depth] = x[step.input - 1] * partial[step.depth + 1];
-  } else {
-    partial[step.depth] = partial[step.depth] + x[step.input - 1] * partial[step.depth + 1];
+// The steps of kStepList as straight_line::run() takes them.
+template <const auto& kStepList>
+struct Steps {
+  template <std::size_t k>
+  [[gnu::always_inline]] static void take(float (&partial)[kDepths],
+                                          const InputVector& x) {
+    constexpr Step kStep = kStepList[k];
+    if constexpr (kStep.kind == StepKind::kCoefficient) {
+      straight_line::accumulate<kStep.first>(partial[kStep.depth],
+                                             kStep.coefficient);
+    } else {
+      straight_line::accumulate<kStep.first>(
+          partial[kStep.depth], x(kStep.input) * partial[kStep.depth + 1]);
+    }
   }
-}
+};
 
-// Steps first .. first + count - 1, in order.
-template <const auto& kStepList, std::size_t first, std::size_t kInputs, std::size_t... k>
-[[gnu::always_inline]] inline void take_block(float (&partial)[kDepths],
-                                              const std::array<float, kInputs>& x,
-                                              std::index_sequence<k...>) {
-  (take_step<kStepList, first + k>(partial, x), ...);
-}
-
-// All steps, in blocks of kBlock (which keeps the compiler's work linear).
-inline constexpr std::size_t kBlock = 64;
-
-template <const auto& kStepList, std::size_t kInputs, std::size_t... b>
-[[gnu::always_inline]] inline void take_steps(float (&partial)[kDepths],
-                                              const std::array<float, kInputs>& x,
-                                              std::index_sequence<b...>) {
-  constexpr std::size_t n = kStepList.size();
-  (take_block<kStepList, b * kBlock>(
-       partial, x, std::make_index_sequence<std::min(kBlock, n - b * kBlock)>()),
-   ...);
-}
-
-}  // namespace nested_detail
+}  // namespace detail
 
 // The prefix tree of a term table that is a constant of the program; node 0
 // is the root.
 template <const auto& kTerms>
-inline constexpr auto kPrefixNodes = nested_detail::prefix_nodes<kTerms>();
+inline constexpr auto kPrefixNodes = detail::prefix_nodes<kTerms>();
 
-// The value of the term table kTerms in nested form: one straight-line
-// function over a local copy of the inputs it uses.
+// The value of the term table kTerms in nested form: its steps as one
+// straight-line function.
 template <const auto& kTerms>
-float evaluate_nested(const InputVector& x) {
+float evaluate(const InputVector& run_inputs) {
   constexpr auto& kNodes = kPrefixNodes<kTerms>;
-  constexpr auto& kStepList = nested_detail::kSteps<kNodes>;
-  constexpr std::size_t kInputs = nested_detail::largest_input(kNodes);
-  std::array<float, kInputs> inputs;
-  for (std::size_t k = 0; k < kInputs; ++k) inputs[k] = x(k + 1);
-  float partial[nested_detail::kDepths];
-  constexpr std::size_t kBlocks =
-      (kStepList.size() + nested_detail::kBlock - 1) / nested_detail::kBlock;
-  nested_detail::take_steps<kStepList>(partial, inputs,
-                                       std::make_index_sequence<kBlocks>());
+  constexpr auto& kStepList = detail::kSteps<kNodes>;
+  const straight_line::Inputs<detail::largest_input(kNodes), kStepList.size()>
+      inputs(run_inputs);
+  const InputVector& x = inputs.vector();
+  float partial[detail::kDepths];
+  straight_line::run<detail::Steps<kStepList>, kStepList.size()>(partial, x);
   return partial[0];
 }
 
-}  // namespace evaluators::quartic
+}  // namespace evaluators::nested_terms

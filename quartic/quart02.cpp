@@ -10,10 +10,10 @@ constexpr std::size_t kInputCount = 20;
 constexpr std::size_t kWindowLength = 10;
 
 constexpr auto kEnergyTerms =
-    evaluators::quartic::energy_terms<kInputCount, kWindowLength>();
+    evaluators::autocorrelation::energy_terms<kInputCount, kWindowLength>();
 
 float evaluate(const evaluators::InputVector& x) {
-  return evaluators::quartic::evaluate_nested<kEnergyTerms>(x);
+  return evaluators::nested_terms::evaluate<kEnergyTerms>(x);
 }
 
 }  // namespace

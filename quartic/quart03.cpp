@@ -13,11 +13,11 @@ namespace {
 constexpr std::size_t kInputCount = 20;
 constexpr std::size_t kWindowLength = 15;
 
-constexpr auto kTerms = evaluators::quartic::energy_terms<
-    kInputCount, kWindowLength, evaluators::quartic::kQuart03SetSummands>();
+constexpr auto kTerms = evaluators::autocorrelation::energy_terms<
+    kInputCount, kWindowLength, evaluators::quart03::kSetSummands>();
 
 float evaluate(const evaluators::InputVector& x) {
-  return evaluators::quartic::evaluate_nested<kTerms>(x);
+  return evaluators::nested_terms::evaluate<kTerms>(x);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 
 #include "quartic/autocorrelation_energy.h"
 
-namespace evaluators::quartic {
+namespace evaluators::quart03 {
 
-inline constexpr std::array<SetSummand, 7> kQuart03SetSummands{{
+inline constexpr std::array<autocorrelation::SetSummand, 7> kSetSummands{{
     {{7, 8, 12, 13}},   // S1
     {{7, 8, 13, 14}},   // S2
     {{7, 9, 11, 13}},   // S3
@@ -19,4 +19,4 @@ inline constexpr std::array<SetSummand, 7> kQuart03SetSummands{{
     {{8, 10, 12, 14}},  // S7
 }};
 
-}  // namespace evaluators::quartic
+}  // namespace evaluators::quart03

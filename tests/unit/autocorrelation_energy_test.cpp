@@ -36,16 +36,16 @@ struct Program {
 
 template <std::size_t kN, std::size_t kL>
 Program make_program(const std::string& name) {
-  static constexpr auto kExact = evaluators::quartic::EnergyRule<
-      kN, kL, evaluators::quartic::kNoSetSummands>::terms();
-  static constexpr auto kTerms = evaluators::quartic::energy_terms<kN, kL>();
+  static constexpr auto kExact = evaluators::autocorrelation::EnergyRule<
+      kN, kL, evaluators::autocorrelation::kNoSetSummands>::terms();
+  static constexpr auto kTerms = evaluators::autocorrelation::energy_terms<kN, kL>();
   Program p{name, Energy{kN, kL, {}}, energy_reference::to_map(kExact), {}, {}, {}};
   for (std::size_t n = 0; n < kTerms.size(); ++n) {
     p.float_coefficients.push_back(kTerms[n].coefficient);
     p.exact_coefficients.push_back(kExact[n].coefficient);
   }
   p.evaluate = [](const InputVector& x) {
-    return evaluators::quartic::evaluate_nested<kTerms>(x);
+    return evaluators::nested_terms::evaluate<kTerms>(x);
   };
   return p;
 }

@@ -5,6 +5,8 @@
 // greatest entry's digits with the point moved two places, and the last 3K
 // entries K strictly decreasing triples whose first entries have at most
 // eight digits after the point while every other entry has at least ten.
+// N, K, M and the table are the program's own, from the header it is built
+// from; the fixed first and last entries tie N and K to the stated inputs.
 //
 // The given tables of lin17 and lin19 pass the same checks as the generated
 // ones, and broken copies of lin17 show that each check catches its fault.
@@ -39,45 +41,46 @@ struct Fixed {
   double value;
 };
 
-// A program's parameters and fixed entries, and the table it includes.
+// The fixed entries as each program's rules state them, and the program's
+// own N, K, M and table, from the header it is built from.
 struct Member {
   const char* name;
+  Fixed greatest, first, last, least;
   std::size_t n, k;
   double big_m;
-  Fixed greatest, first, last, least;
   std::span<const double> table;  // c_{K+1}..c_N
 };
 
 const std::vector<Member>& members() {
   namespace e = evaluators;
   static const std::vector<Member> all = {
-      {"lin17", 48, 4, 67691.6374379371, {19, 676.916374379371},
-       {5, 222.395350591392}, {48, 58.7189192724058}, {45, 58.5635369942729},
-       e::lin17_table::kCoefficients},
-      {"lin19", 80, 5, 93617.1150833806, {61, 936.171150833806},
-       {6, 301.899928098152}, {80, 91.6821859840903}, {52, 21.3396948414106},
-       e::lin19_table::kCoefficients},
-      {"lin21", 116, 4, 83308.5816488132, {70, 833.085816488132},
-       {5, 476.627680186915}, {116, 110.035201882344}, {53, 20.13413882933},
-       e::lin21_table::kCoefficients},
-      {"lin22", 132, 6, 92063.4818812952, {88, 920.634818812952},
-       {7, 63.4638470839033}, {132, 83.6038830543306}, {73, 33.1863391968753},
-       e::lin22_table::kCoefficients},
-      {"lin23", 140, 7, 81781.4884544082, {23, 817.814884544082},
-       {8, 213.063116318789}, {140, 83.9269383442227}, {39, 26.8704357917498},
-       e::lin23_table::kCoefficients},
-      {"lin24", 152, 8, 93203.2155531379, {63, 932.032155531379},
-       {9, 403.928572687557}, {152, 73.1178281922949}, {18, 12.4456890694952},
-       e::lin24_table::kCoefficients},
-      {"lin26", 192, 8, 88728.6114762329, {165, 887.286114762329},
-       {9, 111.366069033018}, {192, 83.8297118343163}, {36, 16.5055441265287},
-       e::lin26_table::kCoefficients},
-      {"lin27", 208, 8, 90113.9517259906, {128, 901.139517259906},
-       {9, 208.792389579557}, {208, 75.017245954943}, {109, 15.2686323496579},
-       e::lin27_table::kCoefficients},
-      {"lin28", 232, 8, 97791.6607937591, {183, 977.916607937591},
-       {9, 280.015478914038}, {232, 103.53764225876}, {198, 13.2008683362507},
-       e::lin28_table::kCoefficients},
+      {"lin17", {19, 676.916374379371}, {5, 222.395350591392}, {48, 58.7189192724058},
+       {45, 58.5635369942729}, e::lin17::kInputCount, e::lin17::kBlockSize,
+       e::lin17::kBigM, e::lin17::kCoefficients},
+      {"lin19", {61, 936.171150833806}, {6, 301.899928098152}, {80, 91.6821859840903},
+       {52, 21.3396948414106}, e::lin19::kInputCount, e::lin19::kBlockSize,
+       e::lin19::kBigM, e::lin19::kCoefficients},
+      {"lin21", {70, 833.085816488132}, {5, 476.627680186915}, {116, 110.035201882344},
+       {53, 20.13413882933}, e::lin21::kInputCount, e::lin21::kBlockSize,
+       e::lin21::kBigM, e::lin21::kCoefficients},
+      {"lin22", {88, 920.634818812952}, {7, 63.4638470839033}, {132, 83.6038830543306},
+       {73, 33.1863391968753}, e::lin22::kInputCount, e::lin22::kBlockSize,
+       e::lin22::kBigM, e::lin22::kCoefficients},
+      {"lin23", {23, 817.814884544082}, {8, 213.063116318789}, {140, 83.9269383442227},
+       {39, 26.8704357917498}, e::lin23::kInputCount, e::lin23::kBlockSize,
+       e::lin23::kBigM, e::lin23::kCoefficients},
+      {"lin24", {63, 932.032155531379}, {9, 403.928572687557}, {152, 73.1178281922949},
+       {18, 12.4456890694952}, e::lin24::kInputCount, e::lin24::kBlockSize,
+       e::lin24::kBigM, e::lin24::kCoefficients},
+      {"lin26", {165, 887.286114762329}, {9, 111.366069033018}, {192, 83.8297118343163},
+       {36, 16.5055441265287}, e::lin26::kInputCount, e::lin26::kBlockSize,
+       e::lin26::kBigM, e::lin26::kCoefficients},
+      {"lin27", {128, 901.139517259906}, {9, 208.792389579557}, {208, 75.017245954943},
+       {109, 15.2686323496579}, e::lin27::kInputCount, e::lin27::kBlockSize,
+       e::lin27::kBigM, e::lin27::kCoefficients},
+      {"lin28", {183, 977.916607937591}, {9, 280.015478914038}, {232, 103.53764225876},
+       {198, 13.2008683362507}, e::lin28::kInputCount, e::lin28::kBlockSize,
+       e::lin28::kBigM, e::lin28::kCoefficients},
   };
   return all;
 }

@@ -1,7 +1,7 @@
-// Helpers of the crossing count and pair-penalty tests: views of an expanded
-// form by input, input lists written as in the tables ("x85, x106..x109"),
-// two-layer drawings with their crossing count taken directly from the node
-// positions, and a run of a built program on one input vector.
+// Helpers of the crossing count and pair-penalty tests: values and views of
+// an expanded form by input, input lists written as in the tables ("x85,
+// x106..x109"), two-layer drawings with their crossing count taken directly
+// from the node positions, and a run of a built program on one input vector.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,9 +19,11 @@
 #include <utility>
 #include <vector>
 
+#include "harness/harness.h"
+#include "quadratic/expanded_quadratic.h"
 #include "tests/support/program_run.h"
 
-namespace crossing_test {
+namespace evaluators::crossing_test {
 
 using InputSet = std::set<std::size_t>;
 
@@ -68,7 +70,23 @@ inline std::set<int> nodes(const std::string& text, int count) {
 }
 
 // ---------------------------------------------------------------------------
-// Views of an expanded form (crossing or pair-penalty) by input.
+// Values and views of an expanded form (crossing or pair-penalty) by input.
+
+// The value at x of a form with integer coefficients, converted to
+// single precision and evaluated term by term as a program's terms are.
+template <std::size_t Inputs, std::size_t LinearTerms, std::size_t Products>
+float value(const expanded_quadratic::Form<Inputs, LinearTerms, Products>& form,
+            const std::vector<float>& x) {
+  return expanded_quadratic::evaluate(expanded_quadratic::single_precision(form),
+                                      InputVector(x.data(), x.size()));
+}
+
+// The value at x of a program's constant terms on the program's own path:
+// their straight-line evaluation.
+template <const auto& kTerms>
+float program_value(const std::vector<float>& x) {
+  return expanded_quadratic::evaluate<kTerms>(InputVector(x.data(), x.size()));
+}
 
 template <typename Form>
 std::vector<int> linear_by_input(const Form& form) {
@@ -208,4 +226,4 @@ inline std::string fixed(int value) {
   return text;
 }
 
-}  // namespace crossing_test
+}  // namespace evaluators::crossing_test

@@ -1,7 +1,9 @@
-// The two-layer crossing count form on small instances: the two-node graphs
-// whose polynomials can be written by hand, and random graphs with twin
-// nodes in both pair orders, where the expansion is compared with the sum
-// over pair combinations and with crossings counted from the drawing.
+// The expanded form the quadratic expansions share: its linear terms by
+// input, its single-precision conversion and its evaluation. Then the
+// two-layer crossing count form on small instances: the pair orders, the
+// two-node graphs whose polynomials can be written by hand, and random graphs
+// with twin nodes in both pair orders, where the expansion is compared with
+// the sum over pair combinations and with crossings counted from the drawing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,13 +13,71 @@
 #include <vector>
 
 #include "quadratic/crossing_form.h"
+#include "quadratic/expanded_quadratic.h"
+#include "quadratic/pair_numbering.h"
 #include "tests/unit/crossing_form_support.h"
 
 namespace {
 
-using crossing_form::NodePair;
-using crossing_form::PairOrder;
+namespace crossing = evaluators::crossing;
+namespace crossing_test = evaluators::crossing_test;
+namespace expanded_quadratic = evaluators::expanded_quadratic;
+namespace pair_numbering = evaluators::pair_numbering;
 using crossing_test::Edge;
+using crossing_test::value;
+using pair_numbering::NodePair;
+using pair_numbering::PairOrder;
+
+TEST(ExpandedQuadratic, LinearTermsAreTheNonzeroCoefficientsByInputNumber) {
+  // by_input[0] is no input: its value is never a term.
+  constexpr int kByInput[] = {7, 0, -3, 0, 0, 5, 0};
+  static_assert(expanded_quadratic::nonzero_count(kByInput) == 2);
+  constexpr auto terms = expanded_quadratic::nonzero_terms<2>(kByInput);
+  EXPECT_EQ(terms[0].input, 2u);
+  EXPECT_EQ(terms[0].coefficient, -3);
+  EXPECT_EQ(terms[1].input, 5u);
+  EXPECT_EQ(terms[1].coefficient, 5);
+  constexpr int kNone[] = {0, 0, 0};
+  static_assert(expanded_quadratic::nonzero_count(kNone) == 0);
+}
+
+TEST(ExpandedQuadratic, SinglePrecisionKeepsTheTermsInTheirOrder) {
+  // 2^24 - 1 and 2^24 are the largest whole numbers below and at the limit of
+  // exact single precision.
+  constexpr expanded_quadratic::Form<4, 2, 2> form{
+      .constant = -16777216,
+      .linear = {{{4, 16777215}, {1, -2}}},
+      .products = {{{3, 4, 6}, {1, 2, -16777216}}}};
+  constexpr auto single = expanded_quadratic::single_precision(form);
+  static_assert(single.constant == -16777216.0f);
+  EXPECT_EQ(single.linear[0].input, 4u);
+  EXPECT_EQ(single.linear[0].coefficient, 16777215.0f);
+  EXPECT_EQ(single.linear[1].input, 1u);
+  EXPECT_EQ(single.linear[1].coefficient, -2.0f);
+  EXPECT_EQ(single.products[0].first, 3u);
+  EXPECT_EQ(single.products[0].second, 4u);
+  EXPECT_EQ(single.products[0].coefficient, 6.0f);
+  EXPECT_EQ(single.products[1].first, 1u);
+  EXPECT_EQ(single.products[1].second, 2u);
+  EXPECT_EQ(single.products[1].coefficient, -16777216.0f);
+}
+
+TEST(ExpandedQuadratic, EvaluationAddsConstantLinearThenProductTerms) {
+  // 2^24 + x1 + x2 + x1*x2: from 2^24 on single precision holds only even
+  // numbers, so each sum is rounded and the value shows the order of the
+  // additions. The values are those of ((2^24 + x1) + x2) + x1*x2; adding
+  // the three ones first gives 2^24 + 4, and x2 or x1*x2 before x1 gives
+  // 2^24 - 5 or 2^24 - 6 for the second vector.
+  constexpr expanded_quadratic::Form<2, 2, 1> form{
+      .constant = 16777216, .linear = {{{1, 1}, {2, 1}}}, .products = {{{1, 2, 1}}}};
+  EXPECT_EQ(value(form, {1, 1}), 16777216.0f);
+  EXPECT_EQ(value(form, {3, -2}), 16777212.0f);
+  // A zero constant is no term: negative zeros sum to a negative zero.
+  constexpr expanded_quadratic::Form<2, 2, 1> no_constant{
+      .constant = 0, .linear = {{{1, 1}, {2, 1}}}, .products = {{{1, 2, -2}}}};
+  EXPECT_TRUE(std::signbit(value(no_constant, {-0.0f, -0.0f})));
+  EXPECT_EQ(value(no_constant, {-0.0f, -0.0f}), 0.0f);
+}
 
 // Positions in the full pair orders of n nodes, as the orders are defined.
 int lexicographic_position(int n, int a, int b) {
@@ -57,8 +117,8 @@ TEST(CrossingFormPairOrders, NumberingFollowsThePositionFormulas) {
       const std::vector<NodePair> skipped = {{1, 2}, {std::size_t(n - 1), std::size_t(n)}};
       for (const auto& skip : {std::vector<NodePair>{}, skipped}) {
         if (n == 2 && !skip.empty()) continue;
-        const crossing_form::Layer layer{std::size_t(n), order, skip};
-        const auto numbering = crossing_form::number_pairs(layer);
+        const pair_numbering::Layer layer{std::size_t(n), order, skip};
+        const auto numbering = pair_numbering::number_pairs(layer);
         EXPECT_EQ(numbering.count, std::size_t(n * (n - 1) / 2) - skip.size());
         for (int a = 1; a <= n; ++a) {
           for (int b = a + 1; b <= n; ++b) {
@@ -75,7 +135,7 @@ TEST(CrossingFormPairOrders, NumberingFollowsThePositionFormulas) {
     }
   }
   // The interleaved order's landmarks: (3,4) is 2n-2, (n-1,n) the last.
-  const auto numbering = crossing_form::number_pairs({21, PairOrder::kInterleaved});
+  const auto numbering = pair_numbering::number_pairs({21, PairOrder::kInterleaved});
   EXPECT_EQ(numbering.variable[3][4], 40u);
   EXPECT_EQ(numbering.variable[20][21], 210u);
   EXPECT_EQ(numbering.variable[1][21], 38u);
@@ -87,24 +147,19 @@ constexpr std::string_view kStraight[] = {"1", "2"};      // edges (1,1), (2,2)
 constexpr std::string_view kCrossed[] = {"2", "1"};       // edges (1,2), (2,1)
 constexpr std::string_view kComplete[] = {"1, 2", "1-2"}; // all four edges
 constexpr NodePair kOnlyPair[] = {{1, 2}};
-constexpr crossing_form::Instance kStraightPair{
+constexpr crossing::Instance kStraightPair{
     {2, PairOrder::kLexicographic}, {2, PairOrder::kLexicographic}, kStraight};
-constexpr crossing_form::Instance kCrossedPair{
+constexpr crossing::Instance kCrossedPair{
     {2, PairOrder::kLexicographic}, {2, PairOrder::kLexicographic}, kCrossed};
-constexpr crossing_form::Instance kCompletePair{
+constexpr crossing::Instance kCompletePair{
     {2, PairOrder::kLexicographic}, {2, PairOrder::kLexicographic}, kComplete};
-constexpr crossing_form::Instance kCompleteTwins{
+constexpr crossing::Instance kCompleteTwins{
     {2, PairOrder::kLexicographic, kOnlyPair},
     {2, PairOrder::kLexicographic, kOnlyPair}, kComplete};
 
-template <typename Form>
-float value(const Form& form, std::vector<float> x) {
-  return crossing_form::evaluate(form, evaluators::InputVector(x.data(), x.size()));
-}
-
 TEST(CrossingFormTwoNodes, HandWrittenPolynomials) {
   // 1 - x1 - x2 + 2*x1*x2: the two edges cross when x1 = x2.
-  constexpr auto straight = crossing_form::expanded<kStraightPair>();
+  constexpr auto straight = crossing::expanded<kStraightPair>();
   static_assert(straight.input_count == 2 && straight.constant == 1);
   static_assert(straight.linear.size() == 2 && straight.products.size() == 1);
   EXPECT_EQ(straight.linear[0].coefficient, -1);
@@ -113,7 +168,7 @@ TEST(CrossingFormTwoNodes, HandWrittenPolynomials) {
   EXPECT_EQ(straight.products[0].second, 2u);
   EXPECT_EQ(straight.products[0].coefficient, 2);
   // x1 + x2 - 2*x1*x2: they cross when x1 differs from x2.
-  constexpr auto crossed = crossing_form::expanded<kCrossedPair>();
+  constexpr auto crossed = crossing::expanded<kCrossedPair>();
   static_assert(crossed.constant == 0 && crossed.products.size() == 1);
   EXPECT_EQ(crossed.linear[0].coefficient, 1);
   EXPECT_EQ(crossed.linear[1].coefficient, 1);
@@ -125,16 +180,14 @@ TEST(CrossingFormTwoNodes, HandWrittenPolynomials) {
     EXPECT_EQ(value(straight, {row.x1, row.x2}), row.straight);
     EXPECT_EQ(value(crossed, {row.x1, row.x2}), row.crossed);
   }
-  // A zero constant is no term: negative zeros sum to a negative zero.
-  EXPECT_TRUE(std::signbit(value(crossed, {-0.0f, -0.0f})));
 }
 
 TEST(CrossingFormTwoNodes, AllFourEdgesGiveOneCrossingWhateverTheOrder) {
-  constexpr auto with_variables = crossing_form::expanded<kCompletePair>();
+  constexpr auto with_variables = crossing::expanded<kCompletePair>();
   static_assert(with_variables.input_count == 2 && with_variables.constant == 1);
   static_assert(with_variables.linear.size() == 0 && with_variables.products.size() == 0);
   EXPECT_EQ(value(with_variables, {1, 0}), 1.0f);
-  constexpr auto twins = crossing_form::expanded<kCompleteTwins>();
+  constexpr auto twins = crossing::expanded<kCompleteTwins>();
   static_assert(twins.input_count == 0 && twins.constant == 1);
   static_assert(twins.constant_without_variable == 1);
   EXPECT_EQ(value(twins, {}), 1.0f);
@@ -149,7 +202,7 @@ struct RandomInstance {
   std::vector<std::string> text;
   std::vector<std::string_view> lists;
   std::vector<NodePair> twins1, twins2;
-  crossing_form::Instance instance{};
+  crossing::Instance instance{};
 
   RandomInstance(std::mt19937& random) {
     n1 = std::uniform_int_distribution<int>(3, 7)(random);
@@ -209,12 +262,12 @@ TEST(CrossingFormRandomGraphs, ExpansionMatchesPairCombinationsAndDrawings) {
   std::mt19937 random(20261221);
   for (int trial = 0; trial < 60; ++trial) {
     const RandomInstance g(random);
-    std::vector<crossing_form::ProductTerm> products;
-    const auto dense = crossing_form::expand_into(
+    std::vector<expanded_quadratic::ProductTerm> products;
+    const auto dense = crossing::expand_into(
         g.instance, [&](std::size_t i, std::size_t k, int w) {
           products.push_back({i, k, -2 * w});
         });
-    std::vector<crossing_form::LinearTerm> linear;
+    std::vector<expanded_quadratic::LinearTerm> linear;
     for (std::size_t k = 1; k <= dense.inputs; ++k) {
       if (dense.linear[k] != 0) linear.push_back({k, dense.linear[k]});
     }

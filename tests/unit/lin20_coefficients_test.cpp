@@ -17,14 +17,14 @@
 
 namespace {
 
-using evaluators::lin20_table::kOwnCoefficientInputs;
-using evaluators::lin20_table::kRows;
-using evaluators::lin20_table::kSharedGroups;
-using evaluators::lin20_table::kTrailingCoefficients;
+using evaluators::lin20::kOwnCoefficientInputs;
+using evaluators::lin20::kRows;
+using evaluators::lin20::kSharedGroups;
+using evaluators::lin20::kTrailingCoefficients;
 
 using Wide = unsigned __int128;
 
-const evaluators::lin20_table::Row& row(std::size_t j) { return kRows[j - 1]; }
+const evaluators::lin20::Row& row(std::size_t j) { return kRows[j - 1]; }
 
 // b_j in tenths: c_j minus 5*m_j*18017/18000, to the nearest tenth.
 long long offset_tenths(std::size_t j) {

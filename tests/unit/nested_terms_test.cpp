@@ -16,8 +16,8 @@
 
 namespace {
 
-using evaluators::quartic::FloatTerm;
-using evaluators::quartic::PrefixNode;
+using evaluators::nested_terms::PrefixNode;
+using evaluators::autocorrelation::FloatTerm;
 using Monomial = std::vector<int>;
 
 // Walks the tree from the root; every node's input exceeds its parent's,
@@ -60,9 +60,9 @@ std::map<Monomial, float> terms_in_table(const std::array<FloatTerm, kTerms>& te
   return table;
 }
 
-constexpr auto kQuart05 = evaluators::quartic::energy_terms<25, 13>();
-constexpr auto kQuart03 = evaluators::quartic::energy_terms<
-    20, 15, evaluators::quartic::kQuart03SetSummands>();
+constexpr auto kQuart05 = evaluators::autocorrelation::energy_terms<25, 13>();
+constexpr auto kQuart03 = evaluators::autocorrelation::energy_terms<
+    20, 15, evaluators::quart03::kSetSummands>();
 
 // Terms given in no particular order, with prefixes that are no terms:
 //   5*x1*x2*x3 + 7*x1*x2*x3*x4 - x2 + 2*x3*x4 - 3*x1*x4 + 11*x2*x3*x4*x5
@@ -76,7 +76,7 @@ constexpr std::array<FloatTerm, 6> kGapped{{
 }};
 
 TEST(NestedTerms, TreeHoldsExactlyTheTermsOfEachTable) {
-  using evaluators::quartic::kPrefixNodes;
+  using evaluators::nested_terms::kPrefixNodes;
   EXPECT_EQ(terms_in_tree(kPrefixNodes<kQuart05>), terms_in_table(kQuart05));
   EXPECT_EQ(terms_in_tree(kPrefixNodes<kQuart03>), terms_in_table(kQuart03));
   EXPECT_EQ(terms_in_tree(kPrefixNodes<kGapped>), terms_in_table(kGapped));
@@ -101,7 +101,7 @@ TEST(NestedTerms, ValueOfATableWithGaps) {
   };
   for (const Case& c : cases) {
     const evaluators::InputVector x(c.x.data(), c.x.size());
-    EXPECT_EQ(evaluators::quartic::evaluate_nested<kGapped>(x), c.expected);
+    EXPECT_EQ(evaluators::nested_terms::evaluate<kGapped>(x), c.expected);
   }
 }
 

@@ -3,7 +3,6 @@
 // the values it takes over all 32768 vectors of 0s and 1s.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -15,22 +14,18 @@
 
 namespace {
 
+namespace crossing_test = evaluators::crossing_test;
+namespace pair_penalty = evaluators::pair_penalty;
 using crossing_test::inputs;
 using crossing_test::InputSet;
-
-template <typename Form>
-float value(const Form& form, std::vector<float> x) {
-  return pair_penalty_form::evaluate(form, evaluators::InputVector(x.data(), x.size()));
-}
+using crossing_test::value;
 
 // r = 5 + (2*x1*x2 - x1 - x2) - (2*x2*x3 - x2 - x3)
 //   = 5 - x1 + x3 + 2*x1*x2 - 2*x2*x3: x2's signs cancel.
-constexpr pair_penalty_form::Instance<3, 2> kSmall{5, {{{1, 2, +1}, {2, 3, -1}}}};
-// A zero constant is no term of the sum.
-constexpr pair_penalty_form::Instance<2, 1> kNoConstant{0, {{{1, 2, -1}}}};
+constexpr pair_penalty::Instance<3, 2> kSmall{5, {{{1, 2, +1}, {2, 3, -1}}}};
 
 TEST(PairPenaltyForm, ExpansionOfASmallList) {
-  constexpr auto form = pair_penalty_form::expanded<kSmall>();
+  constexpr auto form = pair_penalty::expanded<kSmall>();
   static_assert(form.input_count == 3 && form.constant == 5);
   ASSERT_EQ(form.linear.size(), 2u);
   EXPECT_EQ(form.linear[0].input, 1u);
@@ -45,8 +40,6 @@ TEST(PairPenaltyForm, ExpansionOfASmallList) {
                          Row{0, 1, 1, 4}, Row{1, 0, 1, 5}, Row{3, 2, -1, 17}}) {
     EXPECT_EQ(value(form, {row.x1, row.x2, row.x3}), row.r);
   }
-  constexpr auto bare = pair_penalty_form::expanded<kNoConstant>();
-  EXPECT_TRUE(std::signbit(value(bare, {-0.0f, -0.0f})));
 }
 
 // quad12's pairs as tabled: partners with J = +1 and with J = -1.
@@ -68,10 +61,11 @@ std::map<std::pair<std::size_t, std::size_t>, int> tabled_pairs() {
   return tabled;
 }
 
-constexpr auto& kForm = quad12::kForm;
+using evaluators::quad12::kForm;
 
+// The form as quad12 evaluates it.
 float evaluate(const std::vector<float>& x) {
-  return pair_penalty_form::evaluate(kForm, evaluators::InputVector(x.data(), x.size()));
+  return crossing_test::program_value<evaluators::quad12::kTerms>(x);
 }
 
 TEST(Quad12Expansion, PairsAndLinearCoefficients) {

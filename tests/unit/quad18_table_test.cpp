@@ -17,9 +17,11 @@
 
 namespace {
 
+namespace quad18 = evaluators::quad18;
+
 double b(int i) { return quad18::kLinear[std::size_t(i - 1)]; }
 double c(int i, int j) {
-  return quad18::kPair[std::size_t((i - 1) * 50 - i * (i - 1) / 2 + (j - i) - 1)];
+  return quad18::kPair[quad18::pair_index(std::size_t(i), std::size_t(j))];
 }
 
 enum class Form { kNearest, kAbove, kBelow, kOther };
@@ -55,6 +57,20 @@ std::vector<double> all_coefficients() {
   std::vector<double> all(quad18::kLinear.begin(), quad18::kLinear.end());
   all.insert(all.end(), quad18::kPair.begin(), quad18::kPair.end());
   return all;
+}
+
+// The program reads c_ij at pair_index(i, j): counted through the pairs in
+// table order, (1,2), (1,3), ..., (1,50), (2,3), ..., (49,50), it must give
+// 0, 1, 2, ... up to the last entry.
+TEST(Quad18Table, PairIndexCountsThePairsInTableOrder) {
+  std::size_t next = 0;
+  for (std::size_t i = 1; i <= 50; ++i) {
+    for (std::size_t j = i + 1; j <= 50; ++j) {
+      ASSERT_EQ(quad18::pair_index(i, j), next) << "c_" << i << "," << j;
+      ++next;
+    }
+  }
+  EXPECT_EQ(next, quad18::kPair.size());
 }
 
 TEST(Quad18Table, PositiveAndDistinct) {

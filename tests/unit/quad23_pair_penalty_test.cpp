@@ -16,10 +16,11 @@
 
 namespace {
 
+namespace crossing_test = evaluators::crossing_test;
 using crossing_test::inputs;
 using crossing_test::InputSet;
-using quad23::kForm;
-using quad23::kInstance;
+using evaluators::quad23::kForm;
+using evaluators::quad23::kInstance;
 
 const char kEdgeText[] =
     "U1-L9; U2-L2, U2-L7, U2-L11; U3-L9, U3-L10; U4-L5, U4-L6, U4-L9; U5-L10; "
@@ -107,7 +108,7 @@ std::vector<SignedPair> tabled_pairs() {
 }
 
 TEST(Quad23Instance, EdgesAndLowerOrder) {
-  const auto graph = crossing_form::parse_graph(kInstance);
+  const auto graph = evaluators::crossing::graph(kInstance);
   std::vector<crossing_test::Edge> from_lists;
   for (int a = 1; a <= 10; ++a) {
     for (int p = 1; p <= 11; ++p) {
@@ -124,8 +125,8 @@ TEST(Quad23Instance, EdgesAndLowerOrder) {
                    graph.edge(std::size_t(a), std::size_t(q)) &&
                    graph.edge(std::size_t(b), std::size_t(p)));
     }
-  const auto upper = crossing_form::number_pairs(kInstance.layer1);
-  const auto lower = crossing_form::number_pairs(kInstance.layer2);
+  const auto upper = evaluators::pair_numbering::number_pairs(kInstance.layer1);
+  const auto lower = evaluators::pair_numbering::number_pairs(kInstance.layer2);
   ASSERT_EQ(upper.count, 45u);
   ASSERT_EQ(lower.count, 52u);
   for (int a = 1; a <= 11; ++a) {
@@ -183,8 +184,9 @@ TEST(Quad23Expansion, GivenLinearCoefficients) {
   EXPECT_EQ(linear[56], 1);
 }
 
+// The form as quad23 evaluates it.
 float evaluate(const std::vector<float>& x) {
-  return crossing_form::evaluate(kForm, evaluators::InputVector(x.data(), x.size()));
+  return crossing_test::program_value<evaluators::quad23::kTerms>(x);
 }
 
 TEST(Quad23Expansion, IntegerInputsAgreeWithThePairBrackets) {

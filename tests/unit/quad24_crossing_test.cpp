@@ -17,10 +17,11 @@
 
 namespace {
 
+namespace crossing_test = evaluators::crossing_test;
 using crossing_test::inputs;
 using crossing_test::InputSet;
-using quad24::kForm;
-using quad24::kInstance;
+using evaluators::quad24::kForm;
+using evaluators::quad24::kInstance;
 
 // The graph seen from layer 2: the layer-1 neighbours of layer-2 nodes 1..14.
 const std::vector<std::string> kLayer2View = {
@@ -64,7 +65,7 @@ std::size_t input_of(int layer, int a, int b) {
 }
 
 TEST(Quad24Instance, GraphAndTwinClasses) {
-  const auto graph = crossing_form::parse_graph(kInstance);
+  const auto graph = evaluators::crossing::graph(kInstance);
   EXPECT_EQ(graph.edge_count(), 176u);
   std::vector<crossing_test::Edge> from_lists;
   for (int a = 1; a <= 14; ++a) {
@@ -99,8 +100,8 @@ TEST(Quad24Instance, GraphAndTwinClasses) {
 }
 
 TEST(Quad24Instance, InputNumbering) {
-  const auto layer1 = crossing_form::number_pairs(kInstance.layer1);
-  const auto layer2 = crossing_form::number_pairs(kInstance.layer2);
+  const auto layer1 = evaluators::pair_numbering::number_pairs(kInstance.layer1);
+  const auto layer2 = evaluators::pair_numbering::number_pairs(kInstance.layer2);
   EXPECT_EQ(layer1.count, 84u);
   EXPECT_EQ(layer2.count, 89u);
   for (int a = 1; a <= 14; ++a) {
@@ -241,8 +242,9 @@ TEST(Quad24Expansion, TellingRows) {
   EXPECT_EQ(inputs(rows[0].plus_two).size(), 22u);
 }
 
+// The form as quad24 evaluates it.
 float evaluate(const std::vector<float>& x) {
-  return crossing_form::evaluate(kForm, evaluators::InputVector(x.data(), x.size()));
+  return crossing_test::program_value<evaluators::quad24::kTerms>(x);
 }
 
 TEST(Quad24Drawings, ValueIsTheCrossingCount) {

@@ -15,36 +15,34 @@
 #include <utility>
 #include <vector>
 
+#include "quadratic/layout_form.h"
 #include "quadratic/quad25_instance.h"
 #include "tests/support/program_run.h"
 
 namespace {
 
-using layout_form::ProductKind;
-using quad25::kExpansion;
-using quad25::kInstance;
-using quad25::kItemCount;
+using evaluators::quad25::kForm;
+using evaluators::quad25::kInstance;
+using evaluators::quad25::kItemCount;
 
 int width(std::size_t item) { return kInstance.width[item - 1]; }
 int weight(std::size_t p, std::size_t q) {
   return p < q ? kInstance.weight[p - 1][q - 1] : kInstance.weight[q - 1][p - 1];
 }
 std::size_t input(std::size_t a, std::size_t b) {
-  return layout_form::pair_input(kItemCount, a, b);
+  return evaluators::layout::pair_input(kItemCount, a, b);
 }
 
-// The coefficients are single-precision whole numbers; read one as an int.
-int whole(float v) {
-  const int n = static_cast<int>(v);
-  EXPECT_EQ(float(n), v) << "not a whole number";
-  return n;
-}
-
+// The linear coefficients, x1's first; 0 for an input without a term.
 std::vector<int> linear_coefficients() {
-  std::vector<int> lin;
-  for (float c : kExpansion.linear) lin.push_back(whole(c));
+  std::vector<int> lin(kForm.input_count, 0);
+  for (const auto& t : kForm.linear) lin[t.input - 1] = t.coefficient;
   return lin;
 }
+
+// The three ways the two pairs of a product can share one of their items
+// a < b < c.
+enum class Shared { kFirst, kMiddle, kLast };
 
 // The pair of items behind each input, from walking the lexicographic order.
 std::vector<std::pair<std::size_t, std::size_t>> pairs_by_input() {
@@ -94,12 +92,12 @@ TEST(Quad25Expansion, ConstantIsTheCostOfTheIdentityRow) {
     }
   }
   EXPECT_EQ(twice_cost, 2 * 22909);
-  EXPECT_EQ(whole(kExpansion.constant), 22909);
+  EXPECT_EQ(kForm.constant, 22909);
 }
 
 TEST(Quad25Expansion, LinearCoefficients) {
+  ASSERT_EQ(kForm.linear.size(), 190u);  // one term for every input
   const std::vector<int> lin = linear_coefficients();
-  ASSERT_EQ(lin.size(), 190u);
   // The closed form of the coefficient of x(a,b).
   for (std::size_t a = 1; a <= kItemCount; ++a) {
     for (std::size_t b = a + 1; b <= kItemCount; ++b) {
@@ -136,14 +134,13 @@ TEST(Quad25Expansion, LinearCoefficients) {
 
 TEST(Quad25Expansion, ProductTerms) {
   const auto pairs = pairs_by_input();
-  const auto& products = kExpansion.products;
+  const auto& products = kForm.products;
   ASSERT_EQ(products.size(), 2538u);
-  std::map<ProductKind, int> by_kind;
+  std::map<Shared, int> by_kind;
   std::set<std::pair<std::size_t, std::size_t>> seen;
   int lowest = 0, highest = 0;
   for (const auto& t : products) {
-    const int coefficient = whole(t.coefficient);
-    ++by_kind[t.kind];
+    const int coefficient = t.coefficient;
     ASSERT_LT(t.first, t.second);
     EXPECT_TRUE(seen.emplace(t.first, t.second).second) << "merged term";
     EXPECT_EQ(coefficient % 2, 0);
@@ -161,30 +158,30 @@ TEST(Quad25Expansion, ProductTerms) {
     const std::size_t ab = input(a, b), ac = input(a, c), bc = input(b, c);
     const std::pair<std::size_t, std::size_t> got{t.first, t.second};
     if (got == std::pair{ab, ac}) {
-      EXPECT_EQ(t.kind, ProductKind::kSharedFirst);
+      ++by_kind[Shared::kFirst];
       EXPECT_EQ(coefficient, -2 * weight(b, c) * width(a));
     } else if (got == std::pair{ab, bc}) {
-      EXPECT_EQ(t.kind, ProductKind::kSharedMiddle);
+      ++by_kind[Shared::kMiddle];
       EXPECT_EQ(coefficient, 2 * weight(a, c) * width(b));
     } else {
       ASSERT_EQ(got, (std::pair{ac, bc}));
-      EXPECT_EQ(t.kind, ProductKind::kSharedLast);
+      ++by_kind[Shared::kLast];
       EXPECT_EQ(coefficient, -2 * weight(a, b) * width(c));
     }
   }
-  EXPECT_EQ(by_kind[ProductKind::kSharedFirst], 841);
-  EXPECT_EQ(by_kind[ProductKind::kSharedMiddle], 826);
-  EXPECT_EQ(by_kind[ProductKind::kSharedLast], 871);
+  EXPECT_EQ(by_kind[Shared::kFirst], 841);
+  EXPECT_EQ(by_kind[Shared::kMiddle], 826);
+  EXPECT_EQ(by_kind[Shared::kLast], 871);
   EXPECT_EQ(lowest, -400);
   EXPECT_EQ(highest, 180);
 }
 
 TEST(Quad25Expansion, CoefficientSums) {
-  long magnitude = whole(kExpansion.constant), sum = 0;
+  long magnitude = kForm.constant, sum = 0;
   for (int c : linear_coefficients()) { magnitude += std::abs(c); sum += c; }
-  for (const auto& t : kExpansion.products) {
-    magnitude += std::abs(whole(t.coefficient));
-    sum += whole(t.coefficient);
+  for (const auto& t : kForm.products) {
+    magnitude += std::abs(t.coefficient);
+    sum += t.coefficient;
   }
   EXPECT_LT(magnitude, 1L << 18);
   EXPECT_EQ(sum, 0);  // all inputs 1 give the constant again

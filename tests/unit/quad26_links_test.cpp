@@ -1,25 +1,30 @@
 // The link table of quad26 and the outer-input form derived from it: the
-// counts, extremes and telling links of the table, and the terms, their
-// coefficients and their assignment to the 110 outer inputs.
+// counts, extremes and telling links of the table, the terms, their
+// coefficients and their assignment to the 110 outer inputs, and the value
+// of the form as the program evaluates it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <numeric>
+#include <random>
 #include <set>
 #include <utility>
 #include <vector>
 
+#include "harness/harness.h"
+#include "quadratic/linked_group_form.h"
 #include "quadratic/quad26_instance.h"
 
 namespace {
 
-using linked_group_form::group_of;
-using linked_group_form::input_of;
-using linked_group_form::position_of;
-using quad26::kForm;
-using quad26::kLinks;
+using evaluators::linked_group::group_of;
+using evaluators::linked_group::input_of;
+using evaluators::linked_group::position_of;
+using evaluators::quad26::kForm;
+using evaluators::quad26::kLinks;
 
 // The coefficients are single-precision whole numbers; read one as an int.
 int whole(float v) {
@@ -214,6 +219,70 @@ TEST(Quad26Form, TellingPartnerCoefficients) {
   // x(4,1)'s terms with x(16,1) and x(16,7) are its own; x(17,3) keeps its.
   EXPECT_EQ(partners_of(22).at(input_of(16, 7)), 43 * 14);
   EXPECT_EQ(partners_of(input_of(17, 3)).at(22), 40 * 10);
+}
+
+// The value of the form at x as quad26 evaluates it.
+float evaluate(const std::vector<float>& x) {
+  return evaluators::linked_group::evaluate<kForm>(
+      evaluators::InputVector(x.data(), x.size()));
+}
+
+// The sum over the links (g,h) and positions p, q of
+// F(g,h)*(8 + |p-q|)*x(g,p)*x(h,q), taken from the link table alone.
+long long link_sum(const std::vector<int>& x) {
+  long long sum = 0;
+  for (const auto& link : kLinks) {
+    for (std::size_t p = 1; p <= 7; ++p) {
+      for (std::size_t q = 1; q <= 7; ++q) {
+        const int position_weight = 8 + std::abs(int(p) - int(q));
+        sum += static_cast<long long>(link.weight) * position_weight *
+               x[input_of(link.first_group, p) - 1] *
+               x[input_of(link.second_group, q) - 1];
+      }
+    }
+  }
+  return sum;
+}
+
+TEST(Quad26Value, WholeInputsGiveTheLinkSum) {
+  // Inputs from -2 to 2 keep every partial result a whole number below
+  // 2^24, so any arrangement of the terms gives the exact sum.
+  std::mt19937 random(26);
+  std::uniform_int_distribution<int> draw(-2, 2);
+  for (int trial = 0; trial < 40; ++trial) {
+    std::vector<int> x(210);
+    const int kind = trial % 4;  // all drawn, 0/1 only, one half zero
+    for (std::size_t k = 0; k < x.size(); ++k) {
+      x[k] = kind == 1 ? draw(random) & 1 : draw(random);
+      if ((kind == 2 && k < 105) || (kind == 3 && k >= 105)) x[k] = 0;
+    }
+    const std::vector<float> inputs(x.begin(), x.end());
+    EXPECT_EQ(evaluate(inputs), float(link_sum(x))) << "trial " << trial;
+  }
+  EXPECT_EQ(evaluate(std::vector<float>(210, 1.0f)),
+            float(504 * link_weight_sum()));
+}
+
+TEST(Quad26Value, SignOfAZeroSum) {
+  // Every term pairs a first-half input with a second-half input. With the
+  // halves' zeros of opposite signs every term is -0, and so is their sum;
+  // with equal signs every term is +0.
+  struct Case {
+    float first_half, second_half;
+    bool negative;
+  };
+  const Case cases[] = {{-0.0f, 0.0f, true},
+                        {0.0f, -0.0f, true},
+                        {0.0f, 0.0f, false},
+                        {-0.0f, -0.0f, false}};
+  for (const Case& c : cases) {
+    std::vector<float> x(210, c.second_half);
+    std::fill(x.begin(), x.begin() + 105, c.first_half);
+    const float r = evaluate(x);
+    EXPECT_EQ(r, 0.0f);
+    EXPECT_EQ(std::signbit(r), c.negative)
+        << c.first_half << " and " << c.second_half;
+  }
 }
 
 }  // namespace

@@ -16,10 +16,11 @@
 
 namespace {
 
+namespace crossing_test = evaluators::crossing_test;
 using crossing_test::inputs;
 using crossing_test::InputSet;
-using quad28::kForm;
-using quad28::kInstance;
+using evaluators::quad28::kForm;
+using evaluators::quad28::kInstance;
 
 // The graph seen from layer 2: the layer-1 neighbours of layer-2 nodes 1..21.
 const std::vector<std::string> kLayer2View = {
@@ -43,7 +44,7 @@ std::size_t input_of(int layer, int a, int b) {
 }
 
 TEST(Quad28Instance, GraphWithoutTwins) {
-  const auto graph = crossing_form::parse_graph(kInstance);
+  const auto graph = evaluators::crossing::graph(kInstance);
   EXPECT_EQ(graph.edge_count(), 48u);
   std::vector<crossing_test::Edge> from_lists;
   for (int a = 1; a <= 19; ++a) {
@@ -66,8 +67,8 @@ TEST(Quad28Instance, GraphWithoutTwins) {
 }
 
 TEST(Quad28Instance, InputNumbering) {
-  const auto layer1 = crossing_form::number_pairs(kInstance.layer1);
-  const auto layer2 = crossing_form::number_pairs(kInstance.layer2);
+  const auto layer1 = evaluators::pair_numbering::number_pairs(kInstance.layer1);
+  const auto layer2 = evaluators::pair_numbering::number_pairs(kInstance.layer2);
   EXPECT_EQ(layer1.count, 171u);
   EXPECT_EQ(layer2.count, 210u);
   for (int a = 1; a <= 21; ++a) {
@@ -215,8 +216,9 @@ TEST(Quad28Expansion, TellingRows) {
   EXPECT_EQ(input_of(1, 1, 18), 17u);
 }
 
+// The form as quad28 evaluates it.
 float evaluate(const std::vector<float>& x) {
-  return crossing_form::evaluate(kForm, evaluators::InputVector(x.data(), x.size()));
+  return crossing_test::program_value<evaluators::quad28::kTerms>(x);
 }
 
 TEST(Quad28Drawings, ValueIsTheCrossingCount) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-using evaluators::quad29_weights::kSquareWeights;
+using evaluators::quad29::kSquareWeights;
 
 double weight(std::size_t i) { return kSquareWeights.at(i - 1); }
 

@@ -22,28 +22,29 @@ using energy_reference::Monomial;
 using energy_reference::Quadruple;
 using energy_reference::TermMap;
 using evaluators::InputVector;
-namespace quartic = evaluators::quartic;
+namespace autocorrelation = evaluators::autocorrelation;
+namespace quart03 = evaluators::quart03;
 
 constexpr std::size_t kN = 20;
 constexpr std::size_t kL = 15;
 
-constexpr auto kTermsQ = quartic::energy_terms<kN, kL, quartic::kQuart03SetSummands>();
+constexpr auto kTermsQ = autocorrelation::energy_terms<kN, kL, quart03::kSetSummands>();
 
 const TermMap& table_q() {
   static const TermMap t = energy_reference::to_map(
-      quartic::EnergyRule<kN, kL, quartic::kQuart03SetSummands>::terms());
+      autocorrelation::EnergyRule<kN, kL, quart03::kSetSummands>::terms());
   return t;
 }
 
 const TermMap& table_e() {
   static const TermMap t = energy_reference::to_map(
-      quartic::EnergyRule<kN, kL, quartic::kNoSetSummands>::terms());
+      autocorrelation::EnergyRule<kN, kL, autocorrelation::kNoSetSummands>::terms());
   return t;
 }
 
 std::vector<Quadruple> summand_sets() {
   std::vector<Quadruple> sets;
-  for (const auto& s : quartic::kQuart03SetSummands) sets.push_back(s.inputs);
+  for (const auto& s : quart03::kSetSummands) sets.push_back(s.inputs);
   return sets;
 }
 
@@ -233,7 +234,7 @@ TEST(Quart03, TableEqualsCountOverWindowsLagsPairsAndSummands) {
 }
 
 float evaluate_q(const std::vector<float>& x) {
-  return quartic::evaluate_nested<kTermsQ>(InputVector(x.data(), x.size()));
+  return evaluators::nested_terms::evaluate<kTermsQ>(InputVector(x.data(), x.size()));
 }
 
 TEST(Quart03, ZeroOneVectorsMatchTheDefinition) {

@@ -1,8 +1,9 @@
 // Coefficient tables of the big-M programs lin21..lin24 and lin26..lin28.
 //
-// Each program states its N, K, the greatest entry and the first, last and
-// least entries of its table; the generator fills the other entries so that
-// the table keeps the family's layout:
+// Each program states its N, K and M, the greatest entry and the first, last
+// and least entries of its table. The generated header carries N, K and M
+// for the program, and the table, whose other entries the generator fills
+// so that the table keeps the family's layout:
 //   - every entry positive, the entries pairwise distinct, each strictly
 //     between the least and the greatest entry;
 //   - the last 3K entries are K triples, each strictly decreasing; the first
@@ -14,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "tools/tablegen/scaled_decimal.h"
+#include "tools/tablegen/decimal.h"
 #include "tools/tablegen/tablegen.h"
 
 namespace {
 
-using tablegen::ScaledDecimal;
+using tablegen::Decimal;
 
 struct FixedEntry {
   std::size_t input;  // k of c_k
@@ -30,15 +31,19 @@ struct BigMMember {
   const char* name;
   std::size_t input_count;  // N
   std::size_t block_size;   // K
+  const char* big_m;        // M, the coefficient of x1..xK, as given
   FixedEntry first, last, least, greatest;
   std::uint64_t seed;
 };
 
 constexpr int kSignificantDigits = 15;
+// Plain entries are drawn with 13 digits after the point, then cut to 15
+// significant digits.
+constexpr int kDrawPlaces = 13;
 
 struct Entry {
   bool set = false;
-  ScaledDecimal value;
+  Decimal value;
   std::string text;
 };
 
@@ -48,11 +53,11 @@ class TableBuilder {
       : member_(member),
         random_(member.seed),
         entries_(member.input_count + 1),
-        least_(tablegen::parse_scaled_decimal(member.least.text)),
-        greatest_(tablegen::parse_scaled_decimal(member.greatest.text)) {
+        least_(tablegen::parse_decimal(member.least.text)),
+        greatest_(tablegen::parse_decimal(member.greatest.text)) {
     for (const FixedEntry& e :
          {member.first, member.last, member.least, member.greatest}) {
-      set(e.input, tablegen::parse_scaled_decimal(e.text), e.text);
+      set(e.input, tablegen::parse_decimal(e.text), e.text);
     }
   }
 
@@ -67,7 +72,7 @@ class TableBuilder {
   }
 
  private:
-  void set(std::size_t input, ScaledDecimal value, std::string text) {
+  void set(std::size_t input, Decimal value, std::string text) {
     if (entries_[input].set || !used_.insert(value).second) {
       throw std::logic_error("fixed entries collide");
     }
@@ -75,26 +80,27 @@ class TableBuilder {
   }
 
   // An entry with exactly 15 significant digits, not yet in the table.
-  std::pair<ScaledDecimal, std::string> plain_candidate() {
+  std::pair<Decimal, std::string> plain_candidate() {
     for (;;) {
-      ScaledDecimal value;
+      Decimal value;
       int places = 0;
       if (tablegen::draw_significant(random_, least_, greatest_,
-                                     kSignificantDigits, value, places) &&
+                                     kSignificantDigits, kDrawPlaces, value,
+                                     places) &&
           !used_.count(value)) {
-        return {value, tablegen::scaled_decimal_text(value, places)};
+        return {value, tablegen::decimal_text(value, places)};
       }
     }
   }
 
   // A triple's first entry: 6, 7 or 8 digits after the point.
-  std::pair<ScaledDecimal, std::string> short_candidate() {
+  std::pair<Decimal, std::string> short_candidate() {
     for (;;) {
       const int places = int(random_.between(6, 8));
-      ScaledDecimal value;
-      if (tablegen::draw_places(random_, least_, greatest_, places, value) &&
-          !used_.count(value)) {
-        return {value, tablegen::scaled_decimal_text(value, places)};
+      const Decimal value = tablegen::draw_multiple(
+          random_, least_, greatest_, tablegen::place_unit(places));
+      if (tablegen::has_places(value, places) && !used_.count(value)) {
+        return {value, tablegen::decimal_text(value, places)};
       }
     }
   }
@@ -137,48 +143,60 @@ class TableBuilder {
     const std::string name = member_.name;
     std::ostringstream out;
     out << tablegen::generated_file_banner(name);
-    out << "// " << name << ": the coefficients c" << k + 1 << "..c" << n
-        << " of the inputs after the leading block\n"
-        << "// x1..x" << k << ". c" << member_.first.input << ", c"
+    out << "// " << name << ": N, K and M, and the coefficients c" << k + 1
+        << "..c" << n << " of the inputs after the\n"
+        << "// leading block x1..x" << k << ". c" << member_.first.input << ", c"
         << member_.last.input << ", c" << member_.least.input
         << " (least) and c" << member_.greatest.input
         << " (greatest) are the program's\n"
         << "// fixed entries; the others are drawn between the least and "
            "the greatest.\n"
-        << "#pragma once\n\n#include <array>\n\n"
-        << "namespace evaluators::" << name << "_table {\n\n"
-        << "inline constexpr std::array<double, " << n - k
-        << "> kCoefficients = {\n";
+        << "#pragma once\n\n#include <array>\n#include <cstddef>\n\n"
+        << "namespace evaluators::" << name << " {\n\n"
+        << "// N inputs; the leading block x1..xK shares the coefficient M.\n"
+        << "inline constexpr std::size_t kInputCount = " << n << ";\n"
+        << "inline constexpr std::size_t kBlockSize = " << k << ";\n"
+        << "inline constexpr double kBigM = " << member_.big_m << ";\n\n"
+        << "// c_{K+1}..c_N, in input order.\n"
+        << "inline constexpr std::array<double, kInputCount - kBlockSize> "
+           "kCoefficients = {\n";
     for (std::size_t i = k + 1; i <= n; ++i) {
       out << "    " << entries_[i].text << ",  // c" << i << "\n";
     }
-    out << "};\n\n}  // namespace evaluators::" << name << "_table\n";
+    out << "};\n\n}  // namespace evaluators::" << name << "\n";
     return out.str();
   }
 
   const BigMMember& member_;
   tablegen::Random random_;
   std::vector<Entry> entries_;  // indexed by input, 0..N
-  std::set<ScaledDecimal> used_;
-  ScaledDecimal least_, greatest_;
+  std::set<Decimal> used_;
+  Decimal least_, greatest_;
 };
 
-// N, K, the fixed entries and a fixed seed of each member.
+// N, K, M, the fixed entries and a fixed seed of each member.
 constexpr BigMMember kMembers[] = {
-    {"lin21", 116, 4, {5, "476.627680186915"}, {116, "110.035201882344"},
-     {53, "20.13413882933"}, {70, "833.085816488132"}, 0x6c696e3231000001},
-    {"lin22", 132, 6, {7, "63.4638470839033"}, {132, "83.6038830543306"},
-     {73, "33.1863391968753"}, {88, "920.634818812952"}, 0x6c696e3232000001},
-    {"lin23", 140, 7, {8, "213.063116318789"}, {140, "83.9269383442227"},
-     {39, "26.8704357917498"}, {23, "817.814884544082"}, 0x6c696e3233000001},
-    {"lin24", 152, 8, {9, "403.928572687557"}, {152, "73.1178281922949"},
-     {18, "12.4456890694952"}, {63, "932.032155531379"}, 0x6c696e3234000001},
-    {"lin26", 192, 8, {9, "111.366069033018"}, {192, "83.8297118343163"},
-     {36, "16.5055441265287"}, {165, "887.286114762329"}, 0x6c696e3236000001},
-    {"lin27", 208, 8, {9, "208.792389579557"}, {208, "75.017245954943"},
-     {109, "15.2686323496579"}, {128, "901.139517259906"}, 0x6c696e3237000001},
-    {"lin28", 232, 8, {9, "280.015478914038"}, {232, "103.53764225876"},
-     {198, "13.2008683362507"}, {183, "977.916607937591"}, 0x6c696e3238000001},
+    {"lin21", 116, 4, "83308.5816488132", {5, "476.627680186915"},
+     {116, "110.035201882344"}, {53, "20.13413882933"}, {70, "833.085816488132"},
+     0x6c696e3231000001},
+    {"lin22", 132, 6, "92063.4818812952", {7, "63.4638470839033"},
+     {132, "83.6038830543306"}, {73, "33.1863391968753"}, {88, "920.634818812952"},
+     0x6c696e3232000001},
+    {"lin23", 140, 7, "81781.4884544082", {8, "213.063116318789"},
+     {140, "83.9269383442227"}, {39, "26.8704357917498"}, {23, "817.814884544082"},
+     0x6c696e3233000001},
+    {"lin24", 152, 8, "93203.2155531379", {9, "403.928572687557"},
+     {152, "73.1178281922949"}, {18, "12.4456890694952"}, {63, "932.032155531379"},
+     0x6c696e3234000001},
+    {"lin26", 192, 8, "88728.6114762329", {9, "111.366069033018"},
+     {192, "83.8297118343163"}, {36, "16.5055441265287"}, {165, "887.286114762329"},
+     0x6c696e3236000001},
+    {"lin27", 208, 8, "90113.9517259906", {9, "208.792389579557"},
+     {208, "75.017245954943"}, {109, "15.2686323496579"}, {128, "901.139517259906"},
+     0x6c696e3237000001},
+    {"lin28", 232, 8, "97791.6607937591", {9, "280.015478914038"},
+     {232, "103.53764225876"}, {198, "13.2008683362507"}, {183, "977.916607937591"},
+     0x6c696e3238000001},
 };
 
 template <std::size_t I>

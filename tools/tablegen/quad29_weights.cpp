@@ -5,10 +5,9 @@
 // rules: every weight positive, none an integer, all pairwise distinct, each
 // drawn one strictly between the smallest and the largest, and each the
 // double nearest a decimal of 15 significant digits (last digit not 0),
-// written as exactly that decimal.
-//
-// Decimals are handled as integers in units of 10^-14, so bounds, rounding
-// to 15 significant digits and distinctness are all exact.
+// written as exactly that decimal. The weights are drawn as exact decimals
+// (tablegen::Decimal), so bounds, cutting to 15 digits and distinctness are
+// exact.
 #include <cstdint>
 #include <cstdlib>
 #include <set>
@@ -22,10 +21,12 @@
 
 namespace {
 
+using tablegen::Decimal;
+
 constexpr std::size_t kWeightCount = 400;
-constexpr int kPlaces = 14;                   // the unit is 10^-14
-constexpr std::int64_t kOne = 100000000000000;  // 1 in that unit
-constexpr std::int64_t kTen = 10 * kOne;
+constexpr int kSignificantDigits = 15;
+// Weights are drawn with 14 digits after the point, then cut to 15 digits.
+constexpr int kDrawPlaces = 14;
 constexpr std::uint64_t kSeed = 0x7175616432390001;  // "quad29", 1
 
 struct FixedWeight {
@@ -42,68 +43,30 @@ constexpr FixedWeight kFixed[] = {
 constexpr std::size_t kSmallest = 158;
 constexpr std::size_t kLargest = 168;
 
-// "12.345" -> 1234500000000000 (units of 10^-14).
-std::int64_t parse_units(const std::string& text) {
-  const auto point = text.find('.');
-  const std::string whole = text.substr(0, point);
-  const std::string fraction =
-      point == std::string::npos ? "" : text.substr(point + 1);
-  if (whole.empty() || int(fraction.size()) > kPlaces) {
-    throw std::invalid_argument("unexpected weight text " + text);
-  }
-  std::int64_t units = std::stoll(whole) * kOne;
-  std::int64_t scale = kOne;
-  for (char digit : fraction) {
-    scale /= 10;
-    units += (digit - '0') * scale;
-  }
-  return units;
-}
-
-// Fixed-notation text of `units`, with `places` digits after the point
-// (units must be a multiple of 10^(14 - places)).
-std::string units_text(std::int64_t units, int places) {
-  std::string fraction = std::to_string(units % kOne);
-  fraction.insert(0, std::size_t(kPlaces) - fraction.size(), '0');
-  return std::to_string(units / kOne) + "." +
-         fraction.substr(0, std::size_t(places));
-}
-
-// One weight of 15 significant digits strictly between the smallest and the
-// largest fixed weight; false when the draw must be repeated.
-bool draw_weight(tablegen::Random& random, std::int64_t smallest,
-                 std::int64_t largest, std::int64_t& units, int& places) {
-  const std::int64_t raw = random.between(smallest + 1, largest - 1);
-  // Below 10 the integer part has one digit, so 14 digits follow the point;
-  // from 10 on, 13.
-  places = raw < kTen ? kPlaces : kPlaces - 1;
-  const std::int64_t step = raw < kTen ? 1 : 10;
-  units = raw - raw % step;
-  return units > smallest && units < largest && (units / step) % 10 != 0;
-}
-
 std::string make_quad29_weights() {
   std::vector<std::string> texts(kWeightCount + 1);
-  std::set<std::int64_t> used;
+  std::set<Decimal> used;
   for (const FixedWeight& w : kFixed) {
     texts[w.input] = w.text;
-    if (!used.insert(parse_units(w.text)).second) {
+    if (!used.insert(tablegen::parse_decimal(w.text)).second) {
       throw std::logic_error("fixed weights collide");
     }
   }
-  const std::int64_t smallest = parse_units(texts[kSmallest]);
-  const std::int64_t largest = parse_units(texts[kLargest]);
+  const Decimal smallest = tablegen::parse_decimal(texts[kSmallest]);
+  const Decimal largest = tablegen::parse_decimal(texts[kLargest]);
 
   tablegen::Random random(kSeed);
   for (std::size_t i = 1; i <= kWeightCount; ++i) {
     if (!texts[i].empty()) continue;
-    std::int64_t units = 0;
+    Decimal weight;
     int places = 0;
-    while (!draw_weight(random, smallest, largest, units, places) ||
-           used.count(units) != 0) {
+    while (!tablegen::draw_significant(random, smallest, largest,
+                                       kSignificantDigits, kDrawPlaces, weight,
+                                       places) ||
+           used.count(weight) != 0) {
     }
-    used.insert(units);
-    texts[i] = units_text(units, places);
+    used.insert(weight);
+    texts[i] = tablegen::decimal_text(weight, places);
   }
 
   // Every weight must read back as a double whose shortest decimal is the
@@ -124,14 +87,15 @@ std::string make_quad29_weights() {
       << "// are drawn strictly between the smallest and the largest, each "
          "with 15\n"
       << "// significant digits.\n"
-      << "#pragma once\n\n#include <array>\n\n"
-      << "namespace evaluators::quad29_weights {\n\n"
-      << "inline constexpr std::array<double, " << kWeightCount
-      << "> kSquareWeights = {\n";
+      << "#pragma once\n\n#include <array>\n#include <cstddef>\n\n"
+      << "namespace evaluators::quad29 {\n\n"
+      << "inline constexpr std::size_t kSquareCount = " << kWeightCount
+      << ";\n\n"
+      << "inline constexpr std::array<double, kSquareCount> kSquareWeights = {\n";
   for (std::size_t i = 1; i <= kWeightCount; ++i) {
     out << "    " << texts[i] << ",  // c" << i << "\n";
   }
-  out << "};\n\n}  // namespace evaluators::quad29_weights\n";
+  out << "};\n\n}  // namespace evaluators::quad29\n";
   return out.str();
 }
 

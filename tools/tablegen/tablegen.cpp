@@ -1,9 +1,5 @@
 #include "tools/tablegen/tablegen.h"
 
-#include "tools/tablegen/decimal.h"
-
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -49,12 +45,6 @@ std::string generated_file_banner(const std::string& table_name) {
          "//   cmake --build --preset release --target tablegen &&\n"
          "//   build/release/tools/tablegen --write . " +
          table_name + "\n";
-}
-
-std::string shortest_decimal(double value) {
-  std::string s = shortest_g(value);
-  if (s.find_first_of(".en") == std::string::npos) s += ".0";
-  return s;
 }
 
 }  // namespace tablegen

@@ -42,8 +42,4 @@ const std::vector<Table>& registered_tables();
 // command that regenerates it.
 std::string generated_file_banner(const std::string& table_name);
 
-// The shortest decimal text (at most 17 significant digits) that reads back
-// as exactly `value`, in the form a C++ double literal accepts.
-std::string shortest_decimal(double value);
-
 }  // namespace tablegen
