@@ -14,7 +14,7 @@
 
 #include "quartic/autocorrelation_energy.h"
 
-namespace energy_reference {
+namespace evaluators::energy_reference {
 
 // A term: its increasing 1-based input numbers.
 using Monomial = std::vector<std::size_t>;
@@ -128,4 +128,4 @@ inline std::int64_t coefficient(const TermMap& map, const Monomial& u) {
   return found == map.end() ? 0 : found->second;
 }
 
-}  // namespace energy_reference
+}  // namespace evaluators::energy_reference

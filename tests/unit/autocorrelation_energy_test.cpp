@@ -20,6 +20,8 @@
 
 namespace {
 
+namespace energy_reference = evaluators::energy_reference;
+
 using energy_reference::Energy;
 using energy_reference::Monomial;
 using energy_reference::TermMap;

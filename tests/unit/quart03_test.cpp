@@ -18,6 +18,8 @@
 
 namespace {
 
+namespace energy_reference = evaluators::energy_reference;
+
 using energy_reference::Monomial;
 using energy_reference::Quadruple;
 using energy_reference::TermMap;
