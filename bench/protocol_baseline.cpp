@@ -23,7 +23,8 @@ int main() {
     return 0;
   }
   float values[kInputCount] = {};
-  for (float& value : values) static_cast<void>(std::fscanf(input, "%f", &value));
+  for (float& value : values)
+    static_cast<void>(std::fscanf(input, "%f", &value));
   std::fclose(input);
 
   std::FILE* output = std::fopen("output.txt", "wt");

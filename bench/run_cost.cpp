@@ -62,7 +62,8 @@ double timed_run(const std::string& program,
   char* envp[] = {nullptr};
   const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
-  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp) != 0) {
+  if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv, envp) !=
+      0) {
     return -1.0;
   }
   int status = 0;
@@ -76,7 +77,8 @@ double timed_run(const std::string& program,
 
 double percentile(std::vector<double> times, double fraction) {
   const std::size_t k = std::size_t(fraction * double(times.size() - 1) + 0.5);
-  std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(k), times.end());
+  std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(k),
+                   times.end());
   return times[k];
 }
 
@@ -101,8 +103,8 @@ int time_programs(long runs, std::vector<Measured>& measured) {
     }
     m.directory = scratch;
     std::error_code copied;
-    std::filesystem::copy_file(m.input_file, std::filesystem::path(scratch) / "input.txt",
-                               copied);
+    std::filesystem::copy_file(
+        m.input_file, std::filesystem::path(scratch) / "input.txt", copied);
     if (copied) {
       std::fprintf(stderr, "cannot copy %s\n", m.input_file.c_str());
       return 2;
@@ -111,7 +113,8 @@ int time_programs(long runs, std::vector<Measured>& measured) {
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null",
+                                   O_WRONLY, 0);
 
   bool failed = false;
   const long warm_up = 20;
@@ -127,7 +130,8 @@ int time_programs(long runs, std::vector<Measured>& measured) {
       }
       const double spent = timed_run(m.program, actions);
       if (spent < 0) {
-        std::fprintf(stderr, "%s did not run to exit status 0\n", m.program.c_str());
+        std::fprintf(stderr, "%s did not run to exit status 0\n",
+                     m.program.c_str());
         failed = true;
         break;
       }
@@ -142,8 +146,9 @@ int time_programs(long runs, std::vector<Measured>& measured) {
   if (failed) return 1;
 
   for (const Measured& m : measured) {
-    std::printf("%s %.1f %.1f %.1f\n", m.program.c_str(), percentile(m.times, 0.5),
-                percentile(m.times, 0.1), percentile(m.times, 0.9));
+    std::printf("%s %.1f %.1f %.1f\n", m.program.c_str(),
+                percentile(m.times, 0.5), percentile(m.times, 0.1),
+                percentile(m.times, 0.9));
   }
   return 0;
 }
@@ -157,8 +162,8 @@ int main(int argc, char** argv) {
   if (argc >= 5 && argc % 2 == 1 && std::strcmp(argv[1], "time") == 0) {
     std::vector<Measured> measured;
     for (int k = 3; k + 1 < argc; k += 2) {
-      measured.push_back({std::filesystem::absolute(argv[k + 1]).string(),
-                          argv[k], "", {}});
+      measured.push_back(
+          {std::filesystem::absolute(argv[k + 1]).string(), argv[k], "", {}});
     }
     return time_programs(std::atol(argv[2]), measured);
   }

@@ -25,8 +25,8 @@ struct Form {
     require(K >= 1 && K < N, "the leading block and the table are non-empty");
   }
 
-  double big_m;                               // coefficient of x1..xK
-  std::array<double, N - K> coefficients;     // c_{K+1}..c_N, in input order
+  double big_m;                            // coefficient of x1..xK
+  std::array<double, N - K> coefficients;  // c_{K+1}..c_N, in input order
 
   float operator()(const InputVector& x) const {
     double sum = big_m * widened_range_sum(x, 1, K);

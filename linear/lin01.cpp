@@ -5,9 +5,7 @@ namespace {
 
 constexpr std::size_t kInputCount = 2;
 
-float evaluate(const evaluators::InputVector& x) {
-  return 2.0f * x(1) + x(2);
-}
+float evaluate(const evaluators::InputVector& x) { return 2.0f * x(1) + x(2); }
 
 }  // namespace
 

@@ -9,8 +9,8 @@ constexpr std::size_t kInputCount = 8;
 
 float evaluate(const evaluators::InputVector& x) {
   return float(0.1 * double(x(1)) + 0.2 * double(x(2)) + 0.3 * double(x(3)) +
-               0.4 * double(x(4)) + double(x(5)) + double(x(6)) +
-               double(x(7)) + double(x(8)));
+               0.4 * double(x(4)) + double(x(5)) + double(x(6)) + double(x(7)) +
+               double(x(8)));
 }
 
 }  // namespace

@@ -14,9 +14,8 @@ float evaluate(const evaluators::InputVector& x) {
   const float seven_x5 = 7.0f * x(5);
   const float minus_eleven_x6 = -11.0f * x(6);
   return float(1.8 * (double(x(1)) + double(x(2))) + double(x(3)) +
-               1.2 * double(x(4)) + double(seven_x5) +
-               double(minus_eleven_x6) + 3.5 * double(x(7)) + double(x(8)) +
-               1.5 * double(x(9)));
+               1.2 * double(x(4)) + double(seven_x5) + double(minus_eleven_x6) +
+               3.5 * double(x(7)) + double(x(8)) + 1.5 * double(x(9)));
 }
 
 }  // namespace

@@ -9,12 +9,11 @@ namespace {
 constexpr std::size_t kInputCount = 24;
 
 float evaluate(const evaluators::InputVector& x) {
-  const double weighted = 0.1 * double(x(1)) + 0.2 * double(x(2)) +
-                          0.3 * double(x(3)) + 0.4 * double(x(4)) +
-                          0.5 * double(x(5)) + 0.6 * double(x(6)) +
-                          0.7 * double(x(7)) + 0.8 * double(x(8)) +
-                          0.9 * double(x(9)) + double(x(10)) +
-                          1.1 * double(x(11)) + 1.2 * double(x(12));
+  const double weighted =
+      0.1 * double(x(1)) + 0.2 * double(x(2)) + 0.3 * double(x(3)) +
+      0.4 * double(x(4)) + 0.5 * double(x(5)) + 0.6 * double(x(6)) +
+      0.7 * double(x(7)) + 0.8 * double(x(8)) + 0.9 * double(x(9)) +
+      double(x(10)) + 1.1 * double(x(11)) + 1.2 * double(x(12));
   return float(weighted + evaluators::widened_range_sum(x, 13, 24));
 }
 

@@ -13,6 +13,7 @@ inline constexpr std::size_t kBlockSize = 4;
 inline constexpr double kBigM = 67691.6374379371;
 
 // c_{K+1}..c_N, in input order.
+// clang-format off
 inline constexpr std::array<double, kInputCount - kBlockSize> kCoefficients = {
     222.395350591392,  // c5
     582.786400468795,  // c6
@@ -59,5 +60,6 @@ inline constexpr std::array<double, kInputCount - kBlockSize> kCoefficients = {
     91.7540307917193,  // c47
     58.7189192724058,  // c48
 };
+// clang-format on
 
 }  // namespace evaluators::lin17

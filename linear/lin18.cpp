@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::size_t kInputCount = 66;
 
+// clang-format off
 float evaluate(const evaluators::InputVector& x) {
   return 7610.0f * (x(1) + x(2) + x(3) + x(4) + x(35)) +
          10205.0f * (x(5) + x(6) + x(7) + x(38)) +
@@ -28,6 +29,7 @@ float evaluate(const evaluators::InputVector& x) {
          9642.0f * (x(60) + x(61) + x(62) + x(63)) +
          x(22) + x(33) + x(34) + x(40) + x(48) + x(59);
 }
+// clang-format on
 
 }  // namespace
 

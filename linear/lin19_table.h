@@ -13,6 +13,7 @@ inline constexpr std::size_t kBlockSize = 5;
 inline constexpr double kBigM = 93617.1150833806;
 
 // c_{K+1}..c_N, in input order.
+// clang-format off
 inline constexpr std::array<double, kInputCount - kBlockSize> kCoefficients = {
     301.899928098152,  // c6
     282.051473607022,  // c7
@@ -90,5 +91,6 @@ inline constexpr std::array<double, kInputCount - kBlockSize> kCoefficients = {
     150.554161322115,  // c79
     91.6821859840903,  // c80
 };
+// clang-format on
 
 }  // namespace evaluators::lin19

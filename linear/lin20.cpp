@@ -19,7 +19,8 @@ using evaluators::lin20::kSharedGroups;
 using evaluators::lin20::kTrailingCoefficients;
 
 constexpr std::size_t kRowCount = kRows.size();  // x_j and x_{j+51} share row j
-constexpr std::size_t kInputCount = 2 * kRowCount + kTrailingCoefficients.size();
+constexpr std::size_t kInputCount =
+    2 * kRowCount + kTrailingCoefficients.size();
 static_assert(kInputCount == 106);
 
 float evaluate(const evaluators::InputVector& x) {

@@ -16,6 +16,7 @@ struct Row {
   float integer_coefficient;  // 623*m_j, of x_{j+51}
 };
 
+// clang-format off
 inline constexpr std::array<Row, 51> kRows = {{
     {15, 75.0708333333333, 9345.0f},  // j = 1
     {30, 150.141666666667, 18690.0f},  // j = 2
@@ -69,6 +70,7 @@ inline constexpr std::array<Row, 51> kRows = {{
     {14, 70.0661111111111, 8722.0f},  // j = 50
     {9, 45.0425, 5607.0f},  // j = 51
 }};
+// clang-format on
 
 // Integer coefficients of x103..x106, which belong to no row.
 inline constexpr std::array<float, 4> kTrailingCoefficients = {

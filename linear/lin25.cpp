@@ -21,14 +21,18 @@ constexpr std::size_t kInputCount = kBlockCount * kBlockLength;
 static_assert(kInputCount == 192);
 
 // The first and the last input of block b = 1..8.
-constexpr std::size_t block_first(std::size_t b) { return (b - 1) * kBlockLength + 1; }
+constexpr std::size_t block_first(std::size_t b) {
+  return (b - 1) * kBlockLength + 1;
+}
 constexpr std::size_t block_last(std::size_t b) { return b * kBlockLength; }
 
 // p_1..p_24, shared by position by blocks 1 to 4.
+// clang-format off
 constexpr std::array<double, kBlockLength> kProfileWeights = {
     -50.4,   -46.287, -44.187,  -44.787,  -45.477,  -47.523, -58.359, -68.487,
     -87.441, -91.395, -93.846,  -94.995,  -86.187,  -92.295, -93.495, -92.259,
     -93.795, -103.254, -103.359, -100.623, -95.418, -92.136, -82.305, -68.946};
+// clang-format on
 
 constexpr double kBlock5Weight = 470.2;    // x97..x120
 constexpr double kBlock6Weight = 592.85;   // x121..x144
@@ -42,15 +46,18 @@ float evaluate(const evaluators::InputVector& x) {
   }
 
   for (std::size_t h = 1; h <= kBlockLength; ++h) {
-    const double position_sum =
-        double(x(h)) + double(x(kBlockLength + h)) +
-        double(x(2 * kBlockLength + h)) + double(x(3 * kBlockLength + h));
+    const double position_sum = double(x(h)) + double(x(kBlockLength + h)) +
+                                double(x(2 * kBlockLength + h)) +
+                                double(x(3 * kBlockLength + h));
     sum += kProfileWeights[h - 1] * position_sum;
   }
 
-  sum += kBlock5Weight * evaluators::widened_range_sum(x, block_first(5), block_last(5));
-  sum += kBlock6Weight * evaluators::widened_range_sum(x, block_first(6), block_last(6));
-  sum += kBlock8Weight * evaluators::widened_range_sum(x, block_first(8), block_last(8));
+  sum += kBlock5Weight *
+         evaluators::widened_range_sum(x, block_first(5), block_last(5));
+  sum += kBlock6Weight *
+         evaluators::widened_range_sum(x, block_first(6), block_last(6));
+  sum += kBlock8Weight *
+         evaluators::widened_range_sum(x, block_first(8), block_last(8));
   return float(sum);
 }
 

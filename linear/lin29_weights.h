@@ -17,6 +17,7 @@ constexpr std::size_t kGroupCount = 60;
 constexpr std::size_t kGroupSize = 4;
 
 // w_1..w_60.
+// clang-format off
 constexpr std::array<double, kGroupCount> kGroupWeights = {
     1.03, 0.75, 0.49, 0.95, -8.83, 1.05, 1.78, 1.13, -8.13, -8.26,   //  1..10
     0.79, 0.53, 0.6,  -8.95, -8.85, 0.08, 0.91, 0.83, -8.6, -9.16,   // 11..20
@@ -24,6 +25,7 @@ constexpr std::array<double, kGroupCount> kGroupWeights = {
     0.35, 0.59, 0.92, 0.76, 0.38, 0.08, 0.53, 0.93, 0.57, 0.01,      // 31..40
     0.16, 0.31, 0.17, 0.26, 0.69, 0.45, 0.23, 0.15, 0.54, 0.08,      // 41..50
     0.11, 0,    0.82, 0.08, 0.26, 0.43, 0.18, 0.15, 0.87, 0.55};     // 51..60
+// clang-format on
 
 namespace detail {
 

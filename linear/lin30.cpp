@@ -17,12 +17,14 @@ constexpr double kWeightA = 0.95;
 constexpr double kWeightB = 0.05;
 constexpr double kWeightTail = 0.2;  // x281..x316, the inputs after the split
 
+// clang-format off
 float evaluate(const evaluators::InputVector& x) {
   return float(
       kWeightA * evaluators::widened_list_sum(x, kSetA) +
       kWeightB * evaluators::widened_list_sum(x, kSetB) +
       kWeightTail * evaluators::widened_range_sum(x, kSplitInputs + 1, kInputCount));
 }
+// clang-format on
 
 }  // namespace
 

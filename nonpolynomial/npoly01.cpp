@@ -18,6 +18,7 @@ struct Term {
   double weight;      // c_k
 };
 
+// clang-format off
 constexpr std::array<Term, kInputCount> kTerms{{
     {1, true, 6050.05692401735},
     {2, true, 5835.32285968594},
@@ -56,6 +57,7 @@ constexpr std::array<Term, kInputCount> kTerms{{
     {35, false, 9416.32984942185},
     {36, false, 21045.6190121083},
 }};
+// clang-format on
 
 // One product in double precision: the weight times the correctly rounded
 // double square root of the shifted input, or times the widened input.
@@ -67,7 +69,8 @@ double term_value(const Term& term, const evaluators::InputVector& x) {
 
 float evaluate(const evaluators::InputVector& x) {
   double sum = term_value(kTerms[0], x);
-  for (std::size_t i = 1; i < kTerms.size(); ++i) sum += term_value(kTerms[i], x);
+  for (std::size_t i = 1; i < kTerms.size(); ++i)
+    sum += term_value(kTerms[i], x);
   return float(sum);
 }
 

@@ -9,9 +9,9 @@ namespace {
 
 constexpr std::size_t kInputCount = 39;
 
-constexpr std::size_t kTripleCount = 10;    // x1..x30
-constexpr std::size_t kFirstSingle = 31;    // x31..x39
-constexpr double kLeadFactor = 0.6;         // first input of each triple
+constexpr std::size_t kTripleCount = 10;  // x1..x30
+constexpr std::size_t kFirstSingle = 31;  // x31..x39
+constexpr double kLeadFactor = 0.6;       // first input of each triple
 constexpr double kSingleFactor = 0.5;
 constexpr double kTripleWeight = 250.0;
 constexpr double kSingleWeight = 150.0;

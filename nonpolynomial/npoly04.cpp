@@ -14,7 +14,7 @@ constexpr std::size_t kInputCount = 57;
 
 constexpr std::size_t kBlockLength = 18;  // x1..x18, x19..x36, x37..x54
 constexpr std::size_t kBlockCount = 3;
-constexpr std::size_t kRunLength = 6;     // group g takes run g of every block
+constexpr std::size_t kRunLength = 6;  // group g takes run g of every block
 constexpr std::size_t kGroupCount = 3;
 
 // c_k by position j = 1..18 within a block (rows) and block (columns):
@@ -68,7 +68,8 @@ float group_sum(const evaluators::InputVector& x, std::size_t g) {
 float group_term(float s) { return (s * s) * std::sqrt(s); }
 
 double linear_term(const evaluators::InputVector& x, std::size_t k) {
-  const double weight = kLinearWeights[(k - 1) % kBlockLength][(k - 1) / kBlockLength];
+  const double weight =
+      kLinearWeights[(k - 1) % kBlockLength][(k - 1) / kBlockLength];
   return weight * double(x(k));
 }
 

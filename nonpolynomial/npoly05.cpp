@@ -11,8 +11,9 @@ namespace {
 
 constexpr std::size_t kInputCount = 65;
 
-constexpr std::size_t kPointCount = 10;   // P_p = (x(2p-1), x(2p))
-constexpr std::size_t kFirstWeight = 21;  // x21..x65, pairs in lexicographic order
+constexpr std::size_t kPointCount = 10;  // P_p = (x(2p-1), x(2p))
+// x21..x65, the pairs in lexicographic order.
+constexpr std::size_t kFirstWeight = 21;
 
 constexpr std::size_t kPairCount = kPointCount * (kPointCount - 1) / 2;
 

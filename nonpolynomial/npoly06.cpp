@@ -6,6 +6,7 @@ namespace {
 
 namespace family = evaluators::quotient_family;
 
+// clang-format off
 constexpr family::Parameters<8, 3, 18> kParameters{
     .plain_weights = {family::double_weight(-0.15),
                       family::double_weight(-0.4),
@@ -16,6 +17,7 @@ constexpr family::Parameters<8, 3, 18> kParameters{
                         6840.0f, 8360.0f, 3750.0f, 5250.0f, 4620.0f, 3080.0f,
                         8360.0f, 760.0f, 1500.0f, 3750.0f, 4620.0f, 770.0f},
 };
+// clang-format on
 
 constexpr std::size_t kInputCount = kParameters.input_count();
 static_assert(kInputCount == 182);

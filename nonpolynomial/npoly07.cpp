@@ -7,6 +7,7 @@ namespace {
 
 namespace family = evaluators::quotient_family;
 
+// clang-format off
 constexpr family::Parameters<8, 6, 18> kParameters{
     .plain_weights = {family::single_weight(-4.0f),
                       family::double_weight(-1.5),
@@ -17,6 +18,7 @@ constexpr family::Parameters<8, 6, 18> kParameters{
                         2280.0f, 2280.0f, 2250.0f, 750.0f, 2310.0f, 770.0f,
                         1520.0f, 1520.0f, 1500.0f, 750.0f, 1540.0f, 770.0f},
 };
+// clang-format on
 
 constexpr std::size_t kInputCount = kParameters.input_count();
 static_assert(kInputCount == 185);

@@ -38,9 +38,7 @@ constexpr PlainWeight double_weight(double value) {
   return {false, 0.0f, value};
 }
 
-constexpr PlainWeight single_weight(float value) {
-  return {true, value, 0.0};
-}
+constexpr PlainWeight single_weight(float value) { return {true, value, 0.0}; }
 
 constexpr std::size_t kPlainCount = 3;
 

@@ -78,8 +78,8 @@ constexpr std::size_t successor(const AxisLengths<Axes>& lengths,
 // site sits at coordinate 1: there the step to coordinate 0 is the same
 // pair as the step from 0, already bonded.
 template <std::size_t Axes>
-constexpr bool has_coupling(const AxisLengths<Axes>& lengths,
-                            std::size_t site, std::size_t axis) {
+constexpr bool has_coupling(const AxisLengths<Axes>& lengths, std::size_t site,
+                            std::size_t axis) {
   return lengths[axis] != 2 || coordinate(lengths, site, axis) == 0;
 }
 
@@ -147,7 +147,8 @@ consteval std::array<Bond, Bonds> bonds(
       require(j != 0, "every bond has a non-zero coupling");
       require(j > -kExactLimit && j < kExactLimit,
               "coupling exact in single precision");
-      list[b++] = Bond{s, successor(lengths, s, k), k, j, static_cast<float>(j)};
+      list[b++] =
+          Bond{s, successor(lengths, s, k), k, j, static_cast<float>(j)};
     }
   }
   return list;

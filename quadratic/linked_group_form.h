@@ -55,12 +55,14 @@ struct FirstHalfOuter {
 
 struct Term {
   std::size_t partner;
-  float coefficient;  // a whole number of at most 700, exact in single precision
+  // A whole number of at most 700, exact in single precision.
+  float coefficient;
 };
 
 struct Outer {
   std::size_t input;
-  std::size_t first_term;  // its terms are terms[first_term, first_term + term_count)
+  // Its terms are terms[first_term, first_term + term_count).
+  std::size_t first_term;
   std::size_t term_count;
 };
 

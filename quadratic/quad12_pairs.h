@@ -8,6 +8,7 @@
 
 namespace evaluators::quad12 {
 
+// clang-format off
 constexpr pair_penalty::Instance<15, 24> kInstance{
     .constant = 0,
     .pairs = {{
@@ -25,6 +26,7 @@ constexpr pair_penalty::Instance<15, 24> kInstance{
         {14, 15, +1},
     }},
 };
+// clang-format on
 
 constexpr auto kForm = pair_penalty::expanded<kInstance>();
 // The form as the program evaluates it.

@@ -17,8 +17,10 @@ struct Point {
 };
 
 // P1 = (x1, x4) and P2 = (x2, x3); from P3 on, consecutive pairs.
+// clang-format off
 constexpr std::array<Point, 8> kPoints{{
     {1, 4}, {2, 3}, {5, 6}, {7, 8}, {9, 10}, {11, 12}, {13, 14}, {15, 16}}};
+// clang-format on
 
 struct Edge {
   std::size_t a;  // points, numbered from 1
@@ -26,10 +28,12 @@ struct Edge {
   int weight;
 };
 
+// clang-format off
 constexpr std::array<Edge, 18> kEdges{{
     {1, 2, 5}, {1, 3, 3}, {1, 5, 2}, {1, 6, 2}, {1, 8, 2}, {2, 3, 2},
     {2, 4, 4}, {2, 5, 1}, {2, 7, 6}, {3, 7, 5}, {4, 5, 5}, {4, 6, 2},
     {4, 7, 10}, {4, 8, 2}, {5, 6, 10}, {6, 7, 1}, {6, 8, 5}, {7, 8, 10}}};
+// clang-format on
 
 // Weighted degree s_a: the sum of the weights of the edges at point a, the
 // coefficient of both squares of that point.
@@ -43,7 +47,8 @@ constexpr std::array<int, 8> weighted_degrees() {
 }
 
 constexpr std::array<int, 8> kWeightedDegree = weighted_degrees();
-static_assert(kWeightedDegree == std::array<int, 8>{14, 18, 10, 23, 18, 20, 32, 19});
+static_assert(kWeightedDegree ==
+              std::array<int, 8>{14, 18, 10, 23, 18, 20, 32, 19});
 
 // The edge weights total 77, and the magnitudes of the 52 coefficients
 // (two squares per point, two cross terms per edge) add up to 616.
@@ -53,7 +58,9 @@ constexpr int total_weight() {
   return total;
 }
 static_assert(total_weight() == 77);
-static_assert(2 * (14 + 18 + 10 + 23 + 18 + 20 + 32 + 19) + 2 * 2 * total_weight() == 616);
+static_assert(2 * (14 + 18 + 10 + 23 + 18 + 20 + 32 + 19) +
+                  2 * 2 * total_weight() ==
+              616);
 
 // The coefficients as the single-precision constants the evaluation
 // multiplies by: s_a for both squares of point a, -2*w for both cross terms
@@ -66,7 +73,8 @@ constexpr std::array<float, 8> square_coefficients() {
 
 constexpr std::array<float, 18> cross_coefficients() {
   std::array<float, 18> c{};
-  for (std::size_t e = 0; e < c.size(); ++e) c[e] = float(-2 * kEdges[e].weight);
+  for (std::size_t e = 0; e < c.size(); ++e)
+    c[e] = float(-2 * kEdges[e].weight);
   return c;
 }
 

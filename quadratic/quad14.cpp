@@ -14,6 +14,7 @@ struct Coefficients {
   double linear;  // b_i
 };
 
+// clang-format off
 constexpr std::array<Coefficients, kInputCount> kCoefficients{{
     {0.00055, -0.0583},   // x1
     {0.0019, -0.2318},    // x2
@@ -36,7 +37,9 @@ constexpr std::array<Coefficients, kInputCount> kCoefficients{{
     {0.001, 0.022},       // x19
     {0.00305, -0.3294},   // x20
 }};
-static_assert(kCoefficients[6].square == kCoefficients[14].square);  // a_7 = a_15
+// clang-format on
+static_assert(kCoefficients[6].square ==
+              kCoefficients[14].square);  // a_7 = a_15
 
 // (a_i*X_i + b_i)*X_i in three double-precision steps.
 double nested_term(const evaluators::InputVector& x, std::size_t i) {

@@ -13,12 +13,14 @@ struct Coefficients {
   float linear;  // b_i
 };
 
+// clang-format off
 constexpr std::array<Coefficients, kInputCount> kCoefficients{{
     {7, 300},  {4, 270},   {6, -460},  {8, 800},   {12, 740}, {9, -600},
     {14, 540}, {7, 380},   {13, 300},  {12, -490}, {8, 380},  {4, 760},
     {7, -430}, {9, 250},   {16, 390},  {8, 600},   {4, -210}, {10, 830},
     {21, 470}, {13, -680}, {17, 360},  {9, 290},   {8, -400}, {4, 310},
 }};
+// clang-format on
 
 // Integer sums, exact in single precision.
 constexpr float sum_of(float Coefficients::*field, bool magnitude) {

@@ -1,4 +1,5 @@
-// quad17 lattice: 16 three-component site vectors on a periodic 4 x 4 lattice, couplings +1/-1.
+// quad17 lattice: 16 three-component site vectors on a periodic 4 x 4 lattice,
+// couplings +1/-1.
 #pragma once
 
 #include <cstddef>

@@ -1,4 +1,5 @@
-// quad21 lattice: 27 three-component site vectors on a periodic 3 x 3 x 3 lattice, integer couplings.
+// quad21 lattice: 27 three-component site vectors on a periodic 3 x 3 x 3
+// lattice, integer couplings.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,7 @@ static_assert(kInputCount == 81);
 
 // One row per site s = 9*c1 + 3*c2 + c3: {J1(s), J2(s), J3(s)}.
 inline constexpr lattice::CouplingTable<3, kSiteCount> kCouplings =
+    // clang-format off
     lattice::by_axis<3, kSiteCount>({{
         {{-145869,   -8522,   -2042}},  // s =  0: 0 0 0
         {{  15677,  -39758,  -33798}},  // s =  1: 0 0 1
@@ -44,6 +46,7 @@ inline constexpr lattice::CouplingTable<3, kSiteCount> kCouplings =
         {{ -15251, -194676,   11036}},  // s = 25: 2 2 1
         {{ -38842,   14026,  -78649}},  // s = 26: 2 2 2
     }});
+// clang-format on
 
 // The bonds in summation order, derived from the lattice and its couplings.
 inline constexpr auto kBonds =

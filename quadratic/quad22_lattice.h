@@ -1,4 +1,5 @@
-// quad22 lattice: 32 three-component site vectors on a periodic 4 x 2 x 4 lattice, couplings +1/-1.
+// quad22 lattice: 32 three-component site vectors on a periodic 4 x 2 x 4
+// lattice, couplings +1/-1.
 #pragma once
 
 #include <cstddef>
@@ -15,11 +16,13 @@ static_assert(kInputCount == 96);
 
 // J_k(s) for s = 0, 1, 2, ...: one sign per site, in groups of one run of
 // the last axis; '.' marks a site without a coupling on that axis.
+// clang-format off
 inline constexpr lattice::CouplingTable<3, kSiteCount> kCouplings{{
     lattice::signs<kSiteCount>("++-+ ++++ -+-- ---+ --++ +--+ --++ -+-+"),  // axis 1 (length 4)
     lattice::signs<kSiteCount>("---+ .... +++- .... +--- .... ++-- ...."),  // axis 2 (length 2)
     lattice::signs<kSiteCount>("+--+ ---+ +-+- ---+ ++++ --++ -+-- +++-"),  // axis 3 (length 4)
 }};
+// clang-format on
 
 // The bonds in summation order, derived from the lattice and its couplings.
 inline constexpr auto kBonds =

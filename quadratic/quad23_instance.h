@@ -16,6 +16,7 @@
 namespace evaluators::quad23 {
 
 // The lower-layer neighbours of U1..U10.
+// clang-format off
 constexpr std::string_view kNeighbours[] = {
     "9",        // U1
     "2, 7, 11", // U2
@@ -28,10 +29,12 @@ constexpr std::string_view kNeighbours[] = {
     "6",        // U9
     "1, 8",     // U10
 };
+// clang-format on
 
 constexpr crossing::NodePair kLowerTwins[] = {{2, 7}, {2, 11}, {7, 11}};
 
 // The lower pairs in input order, x46..x97.
+// clang-format off
 constexpr crossing::NodePair kLowerOrder[] = {
     {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10},
     {2, 3}, {1, 11},
@@ -45,6 +48,7 @@ constexpr crossing::NodePair kLowerOrder[] = {
     {9, 10}, {9, 11},
     {10, 11},
 };
+// clang-format on
 
 constexpr crossing::Instance kInstance{
     .layer1 = {.nodes = 10, .order = crossing::PairOrder::kLexicographic},

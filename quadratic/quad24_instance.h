@@ -11,6 +11,7 @@
 namespace evaluators::quad24 {
 
 // The layer-2 neighbours of layer-1 nodes 1..14.
+// clang-format off
 constexpr std::string_view kNeighbours[] = {
     "1-11, 13, 14",    // 1
     "2-8, 10, 12-14",  // 2
@@ -27,6 +28,7 @@ constexpr std::string_view kNeighbours[] = {
     "2-4, 6, 8-14",    // 13
     "1-14",            // 14
 };
+// clang-format on
 
 // Twin classes {7, 9, 10, 14} and {6, 12} in layer 1, {4, 6} and {9, 11} in
 // layer 2: their pairs have no order variable.

@@ -10,6 +10,7 @@ namespace evaluators::quad25 {
 constexpr std::size_t kItemCount = 20;
 constexpr std::size_t kInputCount = layout::pair_count(kItemCount);
 
+// clang-format off
 constexpr layout::Instance<kItemCount> kInstance{
     // width of item 1, 2, ..., 20
     {20, 3, 9, 3, 7, 3, 7, 5, 9, 6, 5, 3, 9, 3, 7, 3, 7, 5, 9, 6},
@@ -36,6 +37,7 @@ constexpr layout::Instance<kItemCount> kInstance{
         { 0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  6},  // 19
         { 0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0,  0},  // 20
     }}};
+// clang-format on
 
 constexpr auto kForm = layout::expanded<kInstance>();
 // The form as the program evaluates it.

@@ -17,6 +17,7 @@ constexpr std::size_t kGroupCount = 30;
 constexpr std::size_t kSecondHalfFirstGroup = 16;
 
 // {first-half group, second-half group, link weight}
+// clang-format off
 constexpr std::array<Link, 57> kLinks{{
     {1, 17, 31}, {1, 22, 38}, {1, 23, 39}, {1, 30, 22},
     {2, 18, 23}, {2, 24, 24}, {2, 29, 20}, {2, 30, 17},
@@ -34,10 +35,12 @@ constexpr std::array<Link, 57> kLinks{{
     {14, 16, 31}, {14, 20, 34}, {14, 21, 30}, {14, 23, 34}, {14, 24, 14}, {14, 29, 23},
     {15, 17, 41}, {15, 26, 32}, {15, 28, 25},
 }};
+// clang-format on
 
 // x(4,1) and x(4,7) take their terms with all of group 4's partner groups
 // but four mirrored inputs; x(6,1) and x(6,7) their terms with group 25;
 // x(6,6) five of its terms with group 25.
+// clang-format off
 constexpr std::array<FirstHalfOuter, 5> kFirstHalfOuters{{
     {input_of(4, 1), {16, 17, 21, 22, 24, 26, 30},
      {input_of(17, 3), input_of(21, 6), input_of(24, 7), input_of(30, 1)}},
@@ -47,6 +50,7 @@ constexpr std::array<FirstHalfOuter, 5> kFirstHalfOuters{{
     {input_of(6, 7), {25}, {}},
     {input_of(6, 6), {25}, {input_of(25, 5), input_of(25, 7)}},
 }};
+// clang-format on
 
 constexpr std::size_t kOuterCount = 105 + kFirstHalfOuters.size();
 

@@ -1,4 +1,5 @@
-// quad27 lattice: 100 three-component site vectors on a periodic 10 x 10 lattice, integer couplings.
+// quad27 lattice: 100 three-component site vectors on a periodic 10 x 10
+// lattice, integer couplings.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,7 @@ inline constexpr std::size_t kInputCount = lattice::kComponents * kSiteCount;
 static_assert(kInputCount == 300);
 
 // Site s = 10*c1 + c2; one line per c1, c2 = 0 .. 9 along the line.
+// clang-format off
 inline constexpr lattice::CouplingTable<2, kSiteCount> kCouplings{{
     {{  // J1, axis 1
           69805, -106973, -161384, -130709,   59639,   16922,  -17220,  -32331,  -38478,   41199,  // c1 = 0
@@ -40,6 +42,7 @@ inline constexpr lattice::CouplingTable<2, kSiteCount> kCouplings{{
           85472,  -97644,  -22383,   39505,  -26866, -104695, -118676,  -80157,  -29119,  -65488,  // c1 = 9
     }},
 }};
+// clang-format on
 
 // The bonds in summation order, derived from the lattice and its couplings.
 inline constexpr auto kBonds =

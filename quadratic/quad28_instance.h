@@ -11,6 +11,7 @@
 namespace evaluators::quad28 {
 
 // The layer-2 neighbours of layer-1 nodes 1..19.
+// clang-format off
 constexpr std::string_view kNeighbours[] = {
     "21",                   // 1
     "3, 4, 7, 9, 16, 17",   // 2
@@ -32,6 +33,7 @@ constexpr std::string_view kNeighbours[] = {
     "12, 20",               // 18
     "4, 11",                // 19
 };
+// clang-format on
 
 constexpr crossing::Instance kInstance{
     .layer1 = {.nodes = 19, .order = crossing::PairOrder::kLexicographic},

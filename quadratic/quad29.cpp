@@ -17,8 +17,10 @@ constexpr std::size_t kInputCount = kSquareCount + kLinearCount;
 static_assert(kInputCount == 410);
 
 // d_k, the coefficients of x401..x410.
+// clang-format off
 constexpr std::array<int, kLinearCount> kLinearWeights{
     62, 3, 68, 19, 9, 18, 48, 44, 96, 25};
+// clang-format on
 
 constexpr int linear_weight_sum() {
   int sum = 0;

@@ -68,7 +68,8 @@ class EnergyRule {
   // Number of windows holding every input number in lo..hi (lo <= hi).
   static constexpr std::int32_t window_count(std::size_t lo, std::size_t hi) {
     if (hi - lo >= kWindowLength) return 0;
-    const std::size_t first = hi + 1 > kWindowLength ? hi + 1 - kWindowLength : 1;
+    const std::size_t first =
+        hi + 1 > kWindowLength ? hi + 1 - kWindowLength : 1;
     const std::size_t last = lo < kWindows ? lo : kWindows;
     return last >= first ? std::int32_t(last - first + 1) : 0;
   }
@@ -166,7 +167,8 @@ class EnergyRule {
       const std::array<std::size_t, 4> q{a, b, c, d};
       for (std::size_t i = 0; i < 4; ++i) {
         sums.by_input[q[i]] += weight;
-        for (std::size_t j = i + 1; j < 4; ++j) sums.by_pair[q[i]][q[j]] += weight;
+        for (std::size_t j = i + 1; j < 4; ++j)
+          sums.by_pair[q[i]][q[j]] += weight;
       }
     });
     return sums;
@@ -210,7 +212,8 @@ template <std::size_t kInputs, std::size_t kWindowLength,
           auto kSetSummands = kNoSetSummands>
 constexpr auto energy_terms() {
   require(kInputs <= 255, "input numbers are held in one byte");
-  constexpr auto exact = EnergyRule<kInputs, kWindowLength, kSetSummands>::terms();
+  constexpr auto exact =
+      EnergyRule<kInputs, kWindowLength, kSetSummands>::terms();
   std::array<FloatTerm, exact.size()> table{};
   for (std::size_t n = 0; n < exact.size(); ++n) {
     FloatTerm& term = table[n];

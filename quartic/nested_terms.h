@@ -53,7 +53,8 @@ constexpr std::uint32_t prefix_key(const Term& term, std::size_t length) {
 
 // The key with only its first `length` inputs kept.
 constexpr std::uint32_t truncated(std::uint32_t key, std::size_t length) {
-  return length == 0 ? 0u : key & ~((std::uint32_t(1) << (8 * (4 - length))) - 1);
+  return length == 0 ? 0u
+                     : key & ~((std::uint32_t(1) << (8 * (4 - length))) - 1);
 }
 
 // The nodes of the tree: the root, then for each prefix length 1..4 the
@@ -71,8 +72,9 @@ struct Tree {
 template <typename Term, std::size_t kTerms>
 constexpr Tree<kTerms> build_tree(const std::array<Term, kTerms>& terms) {
   Tree<kTerms> tree;
-  std::array<std::size_t, 6> level_start{};  // level L is [start[L], start[L+1])
-  tree.count = 1;                            // the root, level 0
+  // Level L is [level_start[L], level_start[L+1]).
+  std::array<std::size_t, 6> level_start{};
+  tree.count = 1;  // the root, level 0
   level_start[1] = 1;
   for (std::size_t length = 1; length <= 4; ++length) {
     std::array<std::uint32_t, kTerms> keys{};
@@ -81,7 +83,8 @@ constexpr Tree<kTerms> build_tree(const std::array<Term, kTerms>& terms) {
       if (term.degree >= length) keys[n++] = prefix_key(term, length);
     }
     std::sort(keys.begin(), keys.begin() + std::ptrdiff_t(n));
-    const auto end = std::unique(keys.begin(), keys.begin() + std::ptrdiff_t(n));
+    const auto end =
+        std::unique(keys.begin(), keys.begin() + std::ptrdiff_t(n));
     for (auto k = keys.begin(); k != end; ++k) {
       PrefixNode& node = tree.nodes[tree.count++];
       node.key = *k;
@@ -91,8 +94,10 @@ constexpr Tree<kTerms> build_tree(const std::array<Term, kTerms>& terms) {
   }
   for (const Term& term : terms) {
     const std::uint32_t key = prefix_key(term, term.degree);
-    auto* const first = tree.nodes.begin() + std::ptrdiff_t(level_start[term.degree]);
-    auto* const last = tree.nodes.begin() + std::ptrdiff_t(level_start[term.degree + 1]);
+    auto* const first =
+        tree.nodes.begin() + std::ptrdiff_t(level_start[term.degree]);
+    auto* const last =
+        tree.nodes.begin() + std::ptrdiff_t(level_start[term.degree + 1]);
     PrefixNode& node = *std::lower_bound(
         first, last, key,
         [](const PrefixNode& n, std::uint32_t k) { return n.key < k; });
@@ -101,7 +106,8 @@ constexpr Tree<kTerms> build_tree(const std::array<Term, kTerms>& terms) {
   }
   for (std::size_t length = 0; length < 4; ++length) {
     std::size_t child = level_start[length + 1];
-    for (std::size_t i = level_start[length]; i < level_start[length + 1]; ++i) {
+    for (std::size_t i = level_start[length]; i < level_start[length + 1];
+         ++i) {
       PrefixNode& node = tree.nodes[i];
       node.first_child = std::uint32_t(child);
       while (child < level_start[length + 2] &&
@@ -120,7 +126,8 @@ inline constexpr auto kTree = build_tree(kTerms);
 template <const auto& kTerms>
 constexpr auto prefix_nodes() {
   std::array<PrefixNode, kTree<kTerms>.count> nodes{};
-  for (std::size_t i = 0; i < nodes.size(); ++i) nodes[i] = kTree<kTerms>.nodes[i];
+  for (std::size_t i = 0; i < nodes.size(); ++i)
+    nodes[i] = kTree<kTerms>.nodes[i];
   return nodes;
 }
 
@@ -157,7 +164,8 @@ template <const auto& kNodes>
 constexpr auto steps() {
   std::array<Step, step_count(kNodes)> steps{};
   std::size_t next = 0;
-  const auto visit = [&](const auto& self, std::size_t i, std::size_t depth) -> void {
+  const auto visit = [&](const auto& self, std::size_t i,
+                         std::size_t depth) -> void {
     const PrefixNode& node = kNodes[i];
     bool started = false;
     if (node.has_coefficient) {
@@ -165,7 +173,8 @@ constexpr auto steps() {
                        node.coefficient};
       started = true;
     }
-    for (std::size_t c = node.first_child; c < node.first_child + node.child_count; ++c) {
+    for (std::size_t c = node.first_child;
+         c < node.first_child + node.child_count; ++c) {
       self(self, c, depth + 1);
       steps[next++] = {StepKind::kProduct, !started, std::uint8_t(depth),
                        kNodes[c].input, 0.0f};
@@ -181,9 +190,11 @@ inline constexpr auto kSteps = steps<kNodes>();
 
 // The largest input number of the tree: the inputs a run reads.
 template <std::size_t kNodes>
-constexpr std::size_t largest_input(const std::array<PrefixNode, kNodes>& nodes) {
+constexpr std::size_t largest_input(
+    const std::array<PrefixNode, kNodes>& nodes) {
   std::size_t largest = 0;
-  for (const PrefixNode& node : nodes) largest = std::max<std::size_t>(largest, node.input);
+  for (const PrefixNode& node : nodes)
+    largest = std::max<std::size_t>(largest, node.input);
   return largest;
 }
 

@@ -62,11 +62,13 @@ std::string input_count_problem(const std::filesystem::path& bin_dir,
     const std::vector<std::string> words = numbers(c.input, table.input_count);
     if (words.empty() || c.expected == "nan") continue;
     std::string shorter;
-    for (std::size_t k = 0; k + 1 < words.size(); ++k) shorter += words[k] + " ";
+    for (std::size_t k = 0; k + 1 < words.size(); ++k)
+      shorter += words[k] + " ";
     const FreshRun run = run_on_input(bin_dir / c.program, shorter);
     if (run.output && output_matches("nan", *run.output)) return "";
-    return "case [" + c.name + "] without x" + std::to_string(table.input_count) +
-           " gives " + (run.output ? "\"" + *run.output + "\"" : "no output.txt") +
+    return "case [" + c.name + "] without x" +
+           std::to_string(table.input_count) + " gives " +
+           (run.output ? "\"" + *run.output + "\"" : "no output.txt") +
            ", not NaN: the program does not read " +
            std::to_string(table.input_count) + " values as its table says";
   }
@@ -81,7 +83,8 @@ int main(int argc, char** argv) {
   const bool denormal_values_unchecked =
       argc == 4 && std::strcmp(argv[1], "--denormal-values-unchecked") == 0;
   if (argc != (denormal_values_unchecked ? 4 : 3)) {
-    std::cerr << "usage: case_runner [--denormal-values-unchecked] <bin dir> <cases file>\n";
+    std::cerr << "usage: case_runner [--denormal-values-unchecked] <bin dir> "
+                 "<cases file>\n";
     return 2;
   }
   const std::filesystem::path bin_dir = argv[argc - 2];
@@ -95,7 +98,8 @@ int main(int argc, char** argv) {
     const FreshRun run = run_on_input(bin_dir / c.program, c.input);
     std::string problem = run_problem(c, run);
     if (!problem.empty() && denormal_values_unchecked && run.exit_status == 0 &&
-        run.standard_output.empty() && run.output && has_denormal_input(c.input)) {
+        run.standard_output.empty() && run.output &&
+        has_denormal_input(c.input)) {
       ++not_compared;
       std::cout << "NOT COMPARED " << c.where << " " << c.program << " ["
                 << c.name << "]: denormal input, " << problem << "\n";
@@ -109,13 +113,15 @@ int main(int argc, char** argv) {
   }
   const std::string count_problem = input_count_problem(bin_dir, table);
   if (!count_problem.empty()) {
-    std::cout << "FAIL input count " << table.program << " " << table.input_count
-              << ": " << count_problem << "\n";
+    std::cout << "FAIL input count " << table.program << " "
+              << table.input_count << ": " << count_problem << "\n";
   }
   const std::size_t run = table.cases.size();
   std::cout << table.program << ": " << run - failed << " of " << run
             << " cases passed";
   if (not_compared > 0) std::cout << " (" << not_compared << " not compared)";
   std::cout << "\n";
-  return failed == 0 && count_problem.empty() && table.errors.empty() && run > 0 ? 0 : 1;
+  return failed == 0 && count_problem.empty() && table.errors.empty() && run > 0
+             ? 0
+             : 1;
 }

@@ -1,10 +1,10 @@
 // Many programs at once, as an optimisation tool starts them: kWorkers
-// worker threads, each starting runs one after the other, every run in a fresh directory of its own. The cases of every
-// table, in a shuffled order so that different programs run side by side,
-// are cycled until kMinimumRuns runs are made. Each run must leave exactly
-// "input.txt", unchanged, and "output.txt" with its own case's result in its
-// directory: an output lost, left in another run's directory or taken from
-// another run's input fails the case.
+// worker threads, each starting runs one after the other, every run in a fresh
+// directory of its own. The cases of every table, in a shuffled order so that
+// different programs run side by side, are cycled until kMinimumRuns runs are
+// made. Each run must leave exactly "input.txt", unchanged, and "output.txt"
+// with its own case's result in its directory: an output lost, left in another
+// run's directory or taken from another run's input fails the case.
 //
 //   parallel_load <bin dir> <cases folder>
 #include <algorithm>
@@ -57,8 +57,8 @@ std::string check_run(const std::filesystem::path& bin_dir, const Case& c) {
   if (names != std::set<std::string>{"input.txt", "output.txt"}) {
     std::string listed;
     for (const std::string& name : names) listed += " \"" + name + "\"";
-    problem += (problem.empty() ? "" : "; ") +
-               std::string("directory holds") + (listed.empty() ? " nothing" : listed);
+    problem += (problem.empty() ? "" : "; ") + std::string("directory holds") +
+               (listed.empty() ? " nothing" : listed);
   }
   if (dir.read_file("input.txt") != c.input) {
     problem += (problem.empty() ? "" : "; ") + std::string("input.txt changed");
@@ -165,9 +165,9 @@ int main(int argc, char** argv) {
     std::cout << "... and " << failures.size() - kFailuresShown
               << " more failures\n";
   }
-  std::cout << completed - failures.size() << " of " << runs
-            << " runs passed (" << cases.size() << " cases of " << tables.size()
-            << " programs, " << workers << " workers, " << seconds << " s)\n";
+  std::cout << completed - failures.size() << " of " << runs << " runs passed ("
+            << cases.size() << " cases of " << tables.size() << " programs, "
+            << workers << " workers, " << seconds << " s)\n";
 
   if (!ended) {
     // A run that never ends: name it and leave without waiting for it.

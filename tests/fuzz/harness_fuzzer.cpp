@@ -90,7 +90,9 @@ float float_of(std::uint32_t bits) {
   return f;
 }
 
-bool is_nan_bits(std::uint32_t bits) { return (bits & 0x7fffffffu) > 0x7f800000u; }
+bool is_nan_bits(std::uint32_t bits) {
+  return (bits & 0x7fffffffu) > 0x7f800000u;
+}
 
 bool same_value(std::uint32_t a, std::uint32_t b) {
   return a == b || (is_nan_bits(a) && is_nan_bits(b));
@@ -106,8 +108,8 @@ std::string hex(std::uint32_t bits) {
 // empty text.
 std::FILE* open_input(const std::uint8_t* data, std::size_t size) {
   static char empty[1] = {0};
-  void* buffer = size == 0 ? static_cast<void*>(empty)
-                           : const_cast<std::uint8_t*>(data);
+  void* buffer =
+      size == 0 ? static_cast<void*>(empty) : const_cast<std::uint8_t*>(data);
   std::FILE* input = fmemopen(buffer, size, "r");
   check(input != nullptr, "fmemopen for reading failed");
   return input;
@@ -166,9 +168,8 @@ void check_against_strtof(const std::uint8_t* data, std::size_t size,
     if (used != token.c_str() + token.size()) break;
     if (bits_of(expected) != full[agreed]) {
       violated("a value read is not what strtof reads",
-               "value " + std::to_string(agreed + 1) + " \"" + token +
-                   "\": " + hex(full[agreed]) + ", strtof " +
-                   hex(bits_of(expected)));
+               "value " + std::to_string(agreed + 1) + " \"" + token + "\": " +
+                   hex(full[agreed]) + ", strtof " + hex(bits_of(expected)));
     }
   }
   count_feature(kValueClasses + agreed);
@@ -248,7 +249,8 @@ void check_write(std::uint32_t bits) {
   check(output != nullptr, "fmemopen for writing failed");
   const float value = float_of(bits);
   evaluators::write_result(output, value);
-  check(std::ferror(output) == 0, "write_result left the stream in error", hex(bits));
+  check(std::ferror(output) == 0, "write_result left the stream in error",
+        hex(bits));
   const long end = std::ftell(output);
   std::fclose(output);
 
@@ -259,7 +261,8 @@ void check_write(std::uint32_t bits) {
   check(buffer[length] == '\0' && std::strlen(buffer) == length,
         "written text holds a NUL or was rewritten", hex(bits));
   for (std::size_t i = length + 1; i < kBufferSize; ++i) {
-    check(buffer[i] == kUntouched, "something was written after the text", hex(bits));
+    check(buffer[i] == kUntouched, "something was written after the text",
+          hex(bits));
   }
   count_feature(kValueClasses + kTokenRuns + length);
 
@@ -268,7 +271,8 @@ void check_write(std::uint32_t bits) {
         hex(bits) + ": \"" + std::string(text) + "\"");
   const std::string expected = fixed_text(bits);
   check(text == expected, "written text is not the value's \"%f\" text",
-        hex(bits) + ": \"" + std::string(text) + "\", expected \"" + expected + "\"");
+        hex(bits) + ": \"" + std::string(text) + "\", expected \"" + expected +
+            "\"");
 
   // Read back with strtod: the sign, and the value within half a millionth
   // (exactly for integers of 2^24 and more, infinities and NaNs).
@@ -276,7 +280,8 @@ void check_write(std::uint32_t bits) {
   const double back = std::strtod(buffer, &used);
   check(used == buffer + length, "strtod does not read the written text whole",
         std::string(text));
-  check(std::signbit(back) == ((bits >> 31) != 0), "written text has the wrong sign",
+  check(std::signbit(back) == ((bits >> 31) != 0),
+        "written text has the wrong sign",
         hex(bits) + ": \"" + std::string(text) + "\"");
   const double widened = double(value);
   if (std::isnan(value)) {
@@ -297,8 +302,9 @@ void check_write(std::uint32_t bits) {
     check(input != nullptr, "fmemopen for reading failed");
     const auto again = read_into_fresh_storage(input, 1, kFillSmall);
     std::fclose(input);
-    check(same_value(again[0], bits), "a written value does not read back",
-          hex(bits) + ": \"" + std::string(text) + "\" read as " + hex(again[0]));
+    check(
+        same_value(again[0], bits), "a written value does not read back",
+        hex(bits) + ": \"" + std::string(text) + "\" read as " + hex(again[0]));
   }
 }
 
@@ -314,18 +320,22 @@ void run_one(const std::uint8_t* data, std::size_t size) {
 
   input = open_input(data, size);
   const auto head = read_into_fresh_storage(input, middle, kFillSplit);
-  const auto tail = read_into_fresh_storage(input, kLargestCount - middle, kFillSplit);
+  const auto tail =
+      read_into_fresh_storage(input, kLargestCount - middle, kFillSplit);
   const long split_end = std::ftell(input);
   std::fclose(input);
-  check_prefix(head, full, 0, "a read of k values is not the start of a read of 410");
-  check_prefix(tail, full, middle, "a read continued on the same stream differs");
+  check_prefix(head, full, 0,
+               "a read of k values is not the start of a read of 410");
+  check_prefix(tail, full, middle,
+               "a read continued on the same stream differs");
   check(split_end == full_end, "a split read ends elsewhere in the stream",
         std::to_string(split_end) + " against " + std::to_string(full_end));
 
   input = open_input(data, size);
   const auto small = read_into_fresh_storage(input, kSmallestCount, kFillSmall);
   std::fclose(input);
-  check_prefix(small, full, 0, "a read of 2 values is not the start of a read of 410");
+  check_prefix(small, full, 0,
+               "a read of 2 values is not the start of a read of 410");
 
   check_against_strtof(data, size, full);
 
@@ -343,7 +353,8 @@ void run_one(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
+                                      std::size_t size) {
   const unsigned int mode = _mm_getcsr();
   _mm_setcsr(mode | kFlushAndDenormalsAreZero);
   run_one(data, size);

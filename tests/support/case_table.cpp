@@ -40,10 +40,18 @@ std::string unescape_quoted(const std::string& description) {
       continue;
     }
     switch (description[++i]) {
-      case 'n': out += '\n'; break;
-      case 't': out += '\t'; break;
-      case 'r': out += '\r'; break;
-      default: out += description[i]; break;
+      case 'n':
+        out += '\n';
+        break;
+      case 't':
+        out += '\t';
+        break;
+      case 'r':
+        out += '\r';
+        break;
+      default:
+        out += description[i];
+        break;
     }
   }
   return out;
@@ -151,7 +159,8 @@ CaseTable load_case_table(const std::filesystem::path& file) {
         table.input_count = std::stoul(words[2]);
         continue;
       }
-      if (table.program.empty()) throw std::runtime_error("case before program line");
+      if (table.program.empty())
+        throw std::runtime_error("case before program line");
       const auto bar1 = line.find('|');
       const auto bar2 = line.rfind('|');
       if (bar1 == std::string::npos || bar2 == bar1) {

@@ -16,7 +16,8 @@ namespace evaluators::testing {
 
 ScratchDirectory::ScratchDirectory() {
   std::string pattern =
-      (std::filesystem::temp_directory_path() / "evaluator-run-XXXXXX").string();
+      (std::filesystem::temp_directory_path() / "evaluator-run-XXXXXX")
+          .string();
   if (mkdtemp(pattern.data()) == nullptr) {
     throw std::system_error(errno, std::generic_category(), "mkdtemp");
   }
@@ -97,7 +98,8 @@ ProgramRun run_program(const std::filesystem::path& program,
   int error = posix_spawn_file_actions_init(&actions);
   if (error == 0) {
     // The copy on standard output is not close-on-exec.
-    error = posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+    error =
+        posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
     if (error == 0) {
       error = posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
     }
@@ -106,17 +108,19 @@ ProgramRun run_program(const std::filesystem::path& program,
   if (error != 0) {
     close(pipe_ends[0]);
     close(pipe_ends[1]);
-    throw std::system_error(error, std::generic_category(), "posix_spawn_file_actions");
+    throw std::system_error(error, std::generic_category(),
+                            "posix_spawn_file_actions");
   }
   pid_t child = -1;
-  const int spawn_error = posix_spawn(&child, argv[0], &actions, nullptr,
-                                      argv.data(), envp.data());
+  const int spawn_error =
+      posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   if (spawn_error != 0) {
     close(pipe_ends[0]);
     close(pipe_ends[1]);
     if (spawn_error == EAGAIN || spawn_error == ENOMEM) {
-      throw std::system_error(spawn_error, std::generic_category(), "posix_spawn");
+      throw std::system_error(spawn_error, std::generic_category(),
+                              "posix_spawn");
     }
     // No such directory or program, or not executable: the status a shell
     // gives a command that cannot be run.

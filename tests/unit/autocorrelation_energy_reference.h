@@ -30,7 +30,8 @@ struct Energy {
 
 // The integer term table that the program header builds.
 template <std::size_t kCount>
-TermMap to_map(const std::array<evaluators::autocorrelation::EnergyTerm, kCount>& table) {
+TermMap to_map(
+    const std::array<evaluators::autocorrelation::EnergyTerm, kCount>& table) {
   TermMap map;
   for (const auto& term : table) {
     Monomial u(term.inputs.begin(), term.inputs.begin() + long(term.degree));

@@ -30,9 +30,9 @@ using evaluators::InputVector;
 struct Program {
   std::string name;
   Energy energy;
-  TermMap table;                                // integer coefficients
-  std::vector<float> float_coefficients;        // as the program holds them
-  std::vector<std::int64_t> exact_coefficients; // in the same order
+  TermMap table;                                 // integer coefficients
+  std::vector<float> float_coefficients;         // as the program holds them
+  std::vector<std::int64_t> exact_coefficients;  // in the same order
   std::function<float(const InputVector&)> evaluate;
 };
 
@@ -40,8 +40,10 @@ template <std::size_t kN, std::size_t kL>
 Program make_program(const std::string& name) {
   static constexpr auto kExact = evaluators::autocorrelation::EnergyRule<
       kN, kL, evaluators::autocorrelation::kNoSetSummands>::terms();
-  static constexpr auto kTerms = evaluators::autocorrelation::energy_terms<kN, kL>();
-  Program p{name, Energy{kN, kL, {}}, energy_reference::to_map(kExact), {}, {}, {}};
+  static constexpr auto kTerms =
+      evaluators::autocorrelation::energy_terms<kN, kL>();
+  Program p{name, Energy{kN, kL, {}}, energy_reference::to_map(kExact), {}, {},
+            {}};
   for (std::size_t n = 0; n < kTerms.size(); ++n) {
     p.float_coefficients.push_back(kTerms[n].coefficient);
     p.exact_coefficients.push_back(kExact[n].coefficient);
@@ -87,6 +89,7 @@ struct Figures {
 };
 
 const std::vector<Figures>& expected_figures() {
+  // clang-format off
   static const std::vector<Figures> all = {
       {"quart02", 11, 1320, {20, 135, 468, 210}, 833,
        mirrored({-144, -312, -496, -688, -880, -1072, -1264, -1448, -1616, -1760}, 0, 0),
@@ -106,13 +109,13 @@ const std::vector<Figures>& expected_figures() {
        80, 72, -32, 64, 64,
        624, {{7, 8}}, 17, -384, {5, 6, 8}, 320, {5, 6, 7, 8}},
   };
+  // clang-format on
   return all;
 }
 
 std::size_t degree_count(const TermMap& t, std::size_t d) {
-  return std::size_t(std::count_if(t.begin(), t.end(), [&](const auto& e) {
-    return e.first.size() == d;
-  }));
+  return std::size_t(std::count_if(
+      t.begin(), t.end(), [&](const auto& e) { return e.first.size() == d; }));
 }
 
 TEST(AutocorrelationEnergy, TermCountsAndTellingCoefficients) {
@@ -131,7 +134,8 @@ TEST(AutocorrelationEnergy, TermCountsAndTellingCoefficients) {
     }
     ASSERT_EQ(f.linear.size(), p.energy.inputs);
     for (std::size_t a = 1; a <= p.energy.inputs; ++a) {
-      EXPECT_EQ(energy_reference::coefficient(t, {a}), f.linear[a - 1]) << "x" << a;
+      EXPECT_EQ(energy_reference::coefficient(t, {a}), f.linear[a - 1])
+          << "x" << a;
     }
     EXPECT_EQ(energy_reference::coefficient(t, {1, 2}), f.c12);
     EXPECT_EQ(energy_reference::coefficient(t, {1, 3}), f.c13);
@@ -142,7 +146,10 @@ TEST(AutocorrelationEnergy, TermCountsAndTellingCoefficients) {
     std::int64_t max2 = 0, min3 = 0, max4 = 0;
     std::vector<Monomial> at_max2;
     for (const auto& [u, c] : t) {
-      if (u.size() == 2 && c > max2) { max2 = c; at_max2.clear(); }
+      if (u.size() == 2 && c > max2) {
+        max2 = c;
+        at_max2.clear();
+      }
       if (u.size() == 2 && c == max2) at_max2.push_back(u);
       if (u.size() == 3) min3 = std::min(min3, c);
       if (u.size() == 4) max4 = std::max(max4, c);
@@ -153,9 +160,11 @@ TEST(AutocorrelationEnergy, TermCountsAndTellingCoefficients) {
       EXPECT_EQ(energy_reference::coefficient(t, u), f.largest_quadratic);
     }
     EXPECT_EQ(min3, f.most_negative_cubic);
-    EXPECT_EQ(energy_reference::coefficient(t, f.cubic_example), f.most_negative_cubic);
+    EXPECT_EQ(energy_reference::coefficient(t, f.cubic_example),
+              f.most_negative_cubic);
     EXPECT_EQ(max4, f.largest_quartic);
-    EXPECT_EQ(energy_reference::coefficient(t, f.quartic_example), f.largest_quartic);
+    EXPECT_EQ(energy_reference::coefficient(t, f.quartic_example),
+              f.largest_quartic);
     EXPECT_EQ(max4, 64 * std::int64_t(p.energy.window_length - 3));
   }
 }
@@ -179,7 +188,8 @@ TEST(AutocorrelationEnergy, CoefficientRules) {
       magnitudes += std::abs(c);
       // Reversing the inputs maps the table onto itself.
       Monomial mirror;
-      for (auto it = u.rbegin(); it != u.rend(); ++it) mirror.push_back(n + 1 - *it);
+      for (auto it = u.rbegin(); it != u.rend(); ++it)
+        mirror.push_back(n + 1 - *it);
       EXPECT_EQ(energy_reference::coefficient(p.table, mirror), c);
       if (u.size() == 4) {
         // Only balanced quadruples, 64 per window that holds them.
@@ -195,7 +205,8 @@ TEST(AutocorrelationEnergy, CoefficientRules) {
     EXPECT_EQ(degree_count(p.table, 1), n);
     // The single-precision constants are the integers exactly.
     for (std::size_t k = 0; k < p.exact_coefficients.size(); ++k) {
-      EXPECT_EQ(double(p.float_coefficients[k]), double(p.exact_coefficients[k]));
+      EXPECT_EQ(double(p.float_coefficients[k]),
+                double(p.exact_coefficients[k]));
     }
   }
 }
@@ -226,7 +237,8 @@ TEST(AutocorrelationEnergy, LinearCoefficientsFromWindowPositions) {
       for (std::int64_t w = 1; w <= std::int64_t(p.energy.windows()); ++w) {
         if (w <= a && a <= w + l - 1) c += f(a - w + 1);
       }
-      EXPECT_EQ(energy_reference::coefficient(p.table, {std::size_t(a)}), c) << "x" << a;
+      EXPECT_EQ(energy_reference::coefficient(p.table, {std::size_t(a)}), c)
+          << "x" << a;
     }
   }
 }
@@ -255,7 +267,8 @@ TEST(AutocorrelationEnergy, ZeroOneVectorsMatchTheDefinition) {
     vectors.push_back(std::vector<int>(n, 1));
     for (int phase = 0; phase < 2; ++phase) {
       std::vector<int> x(n);
-      for (std::size_t t = 0; t < n; ++t) x[t] = int((t + std::size_t(phase)) % 2);
+      for (std::size_t t = 0; t < n; ++t)
+        x[t] = int((t + std::size_t(phase)) % 2);
       vectors.push_back(x);
     }
     for (int trial = 0; trial < 300; ++trial) {
@@ -288,7 +301,8 @@ TEST(AutocorrelationEnergy, AllHalfIsMinusTwicePerTriple) {
     SCOPED_TRACE(p.name);
     std::vector<float> half(p.energy.inputs, 0.5f);
     const float value = p.evaluate(InputVector(half.data(), half.size()));
-    EXPECT_EQ(double(value), -2.0 * double(energy_reference::triple_count(p.energy)));
+    EXPECT_EQ(double(value),
+              -2.0 * double(energy_reference::triple_count(p.energy)));
   }
 }
 

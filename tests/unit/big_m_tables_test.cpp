@@ -53,6 +53,7 @@ struct Member {
 
 const std::vector<Member>& members() {
   namespace e = evaluators;
+  // clang-format off
   static const std::vector<Member> all = {
       {"lin17", {19, 676.916374379371}, {5, 222.395350591392}, {48, 58.7189192724058},
        {45, 58.5635369942729}, e::lin17::kInputCount, e::lin17::kBlockSize,
@@ -82,6 +83,7 @@ const std::vector<Member>& members() {
        {198, 13.2008683362507}, e::lin28::kInputCount, e::lin28::kBlockSize,
        e::lin28::kBigM, e::lin28::kCoefficients},
   };
+  // clang-format on
   return all;
 }
 
@@ -90,9 +92,11 @@ double point_moved_two_places(double value) {
   const std::string text = shortest_g(value);
   const auto point = text.find('.');
   std::string digits = text.substr(0, point);
-  std::string fraction = point == std::string::npos ? "" : text.substr(point + 1);
+  std::string fraction =
+      point == std::string::npos ? "" : text.substr(point + 1);
   while (fraction.size() < 2) fraction += '0';
-  const std::string moved = digits + fraction.substr(0, 2) + "." + fraction.substr(2);
+  const std::string moved =
+      digits + fraction.substr(0, 2) + "." + fraction.substr(2);
   return std::strtod(moved.c_str(), nullptr);
 }
 
@@ -111,7 +115,8 @@ std::vector<std::string> violations(const Member& m) {
     return found;
   }
   for (const Fixed& s : {m.greatest, m.first, m.last, m.least}) {
-    if (c(s.input) != s.value) found.push_back(name(s.input) + " is not as given");
+    if (c(s.input) != s.value)
+      found.push_back(name(s.input) + " is not as given");
   }
   if (m.first.input != m.k + 1 || m.last.input != m.n) {
     found.push_back("first or last entry at the wrong input");
@@ -144,7 +149,8 @@ std::vector<std::string> violations(const Member& m) {
 
   const std::size_t triples_start = m.n - 3 * m.k + 1;
   for (std::size_t i = m.k + 1; i <= m.n; ++i) {
-    const bool triple_first = i >= triples_start && (i - triples_start) % 3 == 0;
+    const bool triple_first =
+        i >= triples_start && (i - triples_start) % 3 == 0;
     const int places = digits_after_point(c(i));
     if (triple_first && places > 8) {
       found.push_back(name(i) + " starts a triple with more than 8 places");
@@ -184,7 +190,8 @@ TEST(BigMTables, MIsTakenAsWrittenNotComputed) {
   }
   const Member& lin26 = members()[6];
   ASSERT_STREQ(lin26.name, "lin26");
-  EXPECT_EQ(100.0 * lin26.greatest.value, std::nextafter(lin26.big_m, INFINITY));
+  EXPECT_EQ(100.0 * lin26.greatest.value,
+            std::nextafter(lin26.big_m, INFINITY));
 }
 
 TEST(BigMTables, GivenTablesKeepTheirFewerDigitEntries) {
@@ -203,6 +210,7 @@ TEST(BigMTables, CheckerCatchesEachBrokenRule) {
     double value;
     const char* expected_message;
   };
+  // clang-format off
   const Breakage breakages[] = {
       {"repeated entry", 6, 222.395350591392, "c6 repeats an entry"},
       {"above the greatest", 20, 700.123456789012, "c20 is not strictly between"},
@@ -217,6 +225,7 @@ TEST(BigMTables, CheckerCatchesEachBrokenRule) {
       {"M changed", 0, 67691.6374379372, "M is not the greatest entry"},
       {"negative entry", 30, -372.279886491354, "c30 is not positive"},
   };
+  // clang-format on
   const Member& lin17 = members()[0];
   for (const Breakage& b : breakages) {
     std::vector<double> table(lin17.table.begin(), lin17.table.end());
@@ -227,7 +236,8 @@ TEST(BigMTables, CheckerCatchesEachBrokenRule) {
       table[b.input - lin17.k - 1] = b.value;
     }
     broken.table = table;
-    EXPECT_NE(joined(violations(broken)).find(b.expected_message), std::string::npos)
+    EXPECT_NE(joined(violations(broken)).find(b.expected_message),
+              std::string::npos)
         << b.what << ": " << joined(violations(broken));
   }
 }

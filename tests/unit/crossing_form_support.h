@@ -63,7 +63,8 @@ inline std::set<int> nodes(const std::string& text, int count) {
   while (std::getline(in, item, ',')) {
     const auto dash = item.find('-');
     const int first = std::stoi(item);
-    const int last = dash == std::string::npos ? first : std::stoi(item.substr(dash + 1));
+    const int last =
+        dash == std::string::npos ? first : std::stoi(item.substr(dash + 1));
     for (int v = first; v <= last; ++v) set.insert(v);
   }
   return set;
@@ -77,8 +78,9 @@ inline std::set<int> nodes(const std::string& text, int count) {
 template <std::size_t Inputs, std::size_t LinearTerms, std::size_t Products>
 float value(const expanded_quadratic::Form<Inputs, LinearTerms, Products>& form,
             const std::vector<float>& x) {
-  return expanded_quadratic::evaluate(expanded_quadratic::single_precision(form),
-                                      InputVector(x.data(), x.size()));
+  return expanded_quadratic::evaluate(
+      expanded_quadratic::single_precision(form),
+      InputVector(x.data(), x.size()));
 }
 
 // The value at x of a program's constant terms on the program's own path:
@@ -131,7 +133,8 @@ inline std::vector<Edge> edges_from_layer2(const std::vector<std::string>& rows,
                                            int layer1_nodes) {
   std::vector<Edge> edges;
   for (std::size_t p = 1; p <= rows.size(); ++p) {
-    for (int a : nodes(rows[p - 1], layer1_nodes)) edges.emplace_back(a, int(p));
+    for (int a : nodes(rows[p - 1], layer1_nodes))
+      edges.emplace_back(a, int(p));
   }
   std::sort(edges.begin(), edges.end());
   return edges;
@@ -140,7 +143,8 @@ inline std::vector<Edge> edges_from_layer2(const std::vector<std::string>& rows,
 // order[i] is the node at place i; the result maps node -> place.
 inline std::vector<int> places(const std::vector<int>& order) {
   std::vector<int> place(order.size() + 1);
-  for (std::size_t i = 0; i < order.size(); ++i) place[std::size_t(order[i])] = int(i);
+  for (std::size_t i = 0; i < order.size(); ++i)
+    place[std::size_t(order[i])] = int(i);
   return place;
 }
 
@@ -169,7 +173,9 @@ inline int edge_pairs_with_distinct_ends(const std::vector<Edge>& edges) {
   int count = 0;
   for (std::size_t s = 0; s < edges.size(); ++s) {
     for (std::size_t t = s + 1; t < edges.size(); ++t) {
-      if (edges[s].first != edges[t].first && edges[s].second != edges[t].second) ++count;
+      if (edges[s].first != edges[t].first &&
+          edges[s].second != edges[t].second)
+        ++count;
     }
   }
   return count;
@@ -180,7 +186,8 @@ using InputOf = std::function<std::size_t(int layer, int a, int b)>;
 
 // Order variables of a drawing: x(a,b) = 1 when a stands before b in layer 1,
 // y(p,q) = 1 when q stands before p in layer 2.
-inline std::vector<float> encode(std::size_t input_count, const InputOf& input_of,
+inline std::vector<float> encode(std::size_t input_count,
+                                 const InputOf& input_of,
                                  const std::vector<int>& order1,
                                  const std::vector<int>& order2) {
   std::vector<float> x(input_count, -1.0f);
@@ -210,7 +217,8 @@ inline std::vector<int> random_order(int n, std::mt19937& random) {
 }
 
 // Runs the built program on x and returns what it wrote to "output.txt".
-inline std::string run_on(const std::string& program, const std::vector<float>& x) {
+inline std::string run_on(const std::string& program,
+                          const std::vector<float>& x) {
   std::string text;
   for (float v : x) text += std::to_string(double(v)) + " ";
   const auto run = evaluators::testing::run_on_input(

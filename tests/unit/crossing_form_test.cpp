@@ -68,8 +68,9 @@ TEST(ExpandedQuadratic, EvaluationAddsConstantLinearThenProductTerms) {
   // additions. The values are those of ((2^24 + x1) + x2) + x1*x2; adding
   // the three ones first gives 2^24 + 4, and x2 or x1*x2 before x1 gives
   // 2^24 - 5 or 2^24 - 6 for the second vector.
-  constexpr expanded_quadratic::Form<2, 2, 1> form{
-      .constant = 16777216, .linear = {{{1, 1}, {2, 1}}}, .products = {{{1, 2, 1}}}};
+  constexpr expanded_quadratic::Form<2, 2, 1> form{.constant = 16777216,
+                                                   .linear = {{{1, 1}, {2, 1}}},
+                                                   .products = {{{1, 2, 1}}}};
   EXPECT_EQ(value(form, {1, 1}), 16777216.0f);
   EXPECT_EQ(value(form, {3, -2}), 16777212.0f);
   // A zero constant is no term: negative zeros sum to a negative zero.
@@ -94,8 +95,9 @@ int interleaved_position(int n, int a, int b) {
 
 // The number of a layer's order variable: its position less the skipped
 // pairs before it; 0 for a skipped pair.
-std::size_t variable_number(PairOrder order, int n, const std::vector<NodePair>& skipped,
-                            int a, int b) {
+std::size_t variable_number(PairOrder order, int n,
+                            const std::vector<NodePair>& skipped, int a,
+                            int b) {
   const auto position = [&](int u, int v) {
     return order == PairOrder::kLexicographic ? lexicographic_position(n, u, v)
                                               : interleaved_position(n, u, v);
@@ -110,11 +112,13 @@ std::size_t variable_number(PairOrder order, int n, const std::vector<NodePair>&
 
 TEST(CrossingFormPairOrders, NumberingFollowsThePositionFormulas) {
   for (int n = 2; n <= 21; ++n) {
-    for (PairOrder order : {PairOrder::kLexicographic, PairOrder::kInterleaved}) {
+    for (PairOrder order :
+         {PairOrder::kLexicographic, PairOrder::kInterleaved}) {
       if (order == PairOrder::kInterleaved && n < 3) continue;
       // Skip (1,2), which sits in the middle of the interleaved order, and
       // (n-1,n), the last pair of both; the pairs after them move up.
-      const std::vector<NodePair> skipped = {{1, 2}, {std::size_t(n - 1), std::size_t(n)}};
+      const std::vector<NodePair> skipped = {
+          {1, 2}, {std::size_t(n - 1), std::size_t(n)}};
       for (const auto& skip : {std::vector<NodePair>{}, skipped}) {
         if (n == 2 && !skip.empty()) continue;
         const pair_numbering::Layer layer{std::size_t(n), order, skip};
@@ -135,7 +139,8 @@ TEST(CrossingFormPairOrders, NumberingFollowsThePositionFormulas) {
     }
   }
   // The interleaved order's landmarks: (3,4) is 2n-2, (n-1,n) the last.
-  const auto numbering = pair_numbering::number_pairs({21, PairOrder::kInterleaved});
+  const auto numbering =
+      pair_numbering::number_pairs({21, PairOrder::kInterleaved});
   EXPECT_EQ(numbering.variable[3][4], 40u);
   EXPECT_EQ(numbering.variable[20][21], 210u);
   EXPECT_EQ(numbering.variable[1][21], 38u);
@@ -143,9 +148,9 @@ TEST(CrossingFormPairOrders, NumberingFollowsThePositionFormulas) {
 }
 
 // Two nodes in each layer: x1 = x(1,2), x2 = y(1,2).
-constexpr std::string_view kStraight[] = {"1", "2"};      // edges (1,1), (2,2)
-constexpr std::string_view kCrossed[] = {"2", "1"};       // edges (1,2), (2,1)
-constexpr std::string_view kComplete[] = {"1, 2", "1-2"}; // all four edges
+constexpr std::string_view kStraight[] = {"1", "2"};       // edges (1,1), (2,2)
+constexpr std::string_view kCrossed[] = {"2", "1"};        // edges (1,2), (2,1)
+constexpr std::string_view kComplete[] = {"1, 2", "1-2"};  // all four edges
 constexpr NodePair kOnlyPair[] = {{1, 2}};
 constexpr crossing::Instance kStraightPair{
     {2, PairOrder::kLexicographic}, {2, PairOrder::kLexicographic}, kStraight};
@@ -155,7 +160,8 @@ constexpr crossing::Instance kCompletePair{
     {2, PairOrder::kLexicographic}, {2, PairOrder::kLexicographic}, kComplete};
 constexpr crossing::Instance kCompleteTwins{
     {2, PairOrder::kLexicographic, kOnlyPair},
-    {2, PairOrder::kLexicographic, kOnlyPair}, kComplete};
+    {2, PairOrder::kLexicographic, kOnlyPair},
+    kComplete};
 
 TEST(CrossingFormTwoNodes, HandWrittenPolynomials) {
   // 1 - x1 - x2 + 2*x1*x2: the two edges cross when x1 = x2.
@@ -173,10 +179,12 @@ TEST(CrossingFormTwoNodes, HandWrittenPolynomials) {
   EXPECT_EQ(crossed.linear[0].coefficient, 1);
   EXPECT_EQ(crossed.linear[1].coefficient, 1);
   EXPECT_EQ(crossed.products[0].coefficient, -2);
-  struct Row { float x1, x2, straight, crossed; };
-  for (const Row& row : {Row{0, 0, 1, 0}, Row{0, 1, 0, 1}, Row{1, 0, 0, 1},
-                         Row{1, 1, 1, 0}, Row{0.5f, 0.5f, 0.5f, 0.5f},
-                         Row{3, -2, -12, 13}}) {
+  struct Row {
+    float x1, x2, straight, crossed;
+  };
+  for (const Row& row :
+       {Row{0, 0, 1, 0}, Row{0, 1, 0, 1}, Row{1, 0, 0, 1}, Row{1, 1, 1, 0},
+        Row{0.5f, 0.5f, 0.5f, 0.5f}, Row{3, -2, -12, 13}}) {
     EXPECT_EQ(value(straight, {row.x1, row.x2}), row.straight);
     EXPECT_EQ(value(crossed, {row.x1, row.x2}), row.crossed);
   }
@@ -184,8 +192,10 @@ TEST(CrossingFormTwoNodes, HandWrittenPolynomials) {
 
 TEST(CrossingFormTwoNodes, AllFourEdgesGiveOneCrossingWhateverTheOrder) {
   constexpr auto with_variables = crossing::expanded<kCompletePair>();
-  static_assert(with_variables.input_count == 2 && with_variables.constant == 1);
-  static_assert(with_variables.linear.size() == 0 && with_variables.products.size() == 0);
+  static_assert(with_variables.input_count == 2 &&
+                with_variables.constant == 1);
+  static_assert(with_variables.linear.size() == 0 &&
+                with_variables.products.size() == 0);
   EXPECT_EQ(value(with_variables, {1, 0}), 1.0f);
   constexpr auto twins = crossing::expanded<kCompleteTwins>();
   static_assert(twins.input_count == 0 && twins.constant == 1);
@@ -207,15 +217,18 @@ struct RandomInstance {
   RandomInstance(std::mt19937& random) {
     n1 = std::uniform_int_distribution<int>(3, 7)(random);
     n2 = std::uniform_int_distribution<int>(3, 7)(random);
-    std::vector<std::vector<bool>> m(std::size_t(n1) + 1, std::vector<bool>(std::size_t(n2) + 1));
+    std::vector<std::vector<bool>> m(std::size_t(n1) + 1,
+                                     std::vector<bool>(std::size_t(n2) + 1));
     std::bernoulli_distribution coin(0.55);
     for (int a = 1; a <= n1; ++a) {
-      for (int p = 1; p <= n2; ++p) m[std::size_t(a)][std::size_t(p)] = coin(random);
+      for (int p = 1; p <= n2; ++p)
+        m[std::size_t(a)][std::size_t(p)] = coin(random);
     }
     // Copy a row and a column now and then.
     if (coin(random)) m[std::size_t(n1)] = m[1];
     if (coin(random)) {
-      for (int a = 1; a <= n1; ++a) m[std::size_t(a)][2] = m[std::size_t(a)][std::size_t(n2)];
+      for (int a = 1; a <= n1; ++a)
+        m[std::size_t(a)][2] = m[std::size_t(a)][std::size_t(n2)];
     }
     for (int a = 1; a <= n1; ++a) {
       std::string list;
@@ -229,13 +242,16 @@ struct RandomInstance {
     for (const auto& t : text) lists.emplace_back(t);
     for (int a = 1; a <= n1; ++a) {
       for (int b = a + 1; b <= n1; ++b) {
-        if (m[std::size_t(a)] == m[std::size_t(b)]) twins1.push_back({std::size_t(a), std::size_t(b)});
+        if (m[std::size_t(a)] == m[std::size_t(b)])
+          twins1.push_back({std::size_t(a), std::size_t(b)});
       }
     }
     for (int p = 1; p <= n2; ++p) {
       for (int q = p + 1; q <= n2; ++q) {
         bool same = true;
-        for (int a = 1; a <= n1; ++a) same = same && m[std::size_t(a)][std::size_t(p)] == m[std::size_t(a)][std::size_t(q)];
+        for (int a = 1; a <= n1; ++a)
+          same = same && m[std::size_t(a)][std::size_t(p)] ==
+                             m[std::size_t(a)][std::size_t(q)];
         if (same) twins2.push_back({std::size_t(p), std::size_t(q)});
       }
     }
@@ -250,9 +266,11 @@ struct RandomInstance {
   bool edge(int a, int p) const {
     return std::find(edges.begin(), edges.end(), Edge{a, p}) != edges.end();
   }
-  std::size_t input_of(int layer, int a, int b, std::size_t layer1_inputs) const {
+  std::size_t input_of(int layer, int a, int b,
+                       std::size_t layer1_inputs) const {
     const auto& l = layer == 1 ? instance.layer1 : instance.layer2;
-    const std::vector<NodePair> skipped(l.without_variable.begin(), l.without_variable.end());
+    const std::vector<NodePair> skipped(l.without_variable.begin(),
+                                        l.without_variable.end());
     const std::size_t k = variable_number(l.order, int(l.nodes), skipped, a, b);
     return k == 0 ? 0 : k + (layer == 1 ? 0 : layer1_inputs);
   }
@@ -281,9 +299,12 @@ TEST(CrossingFormRandomGraphs, ExpansionMatchesPairCombinationsAndDrawings) {
 
     // Sums of W, and the structure of the product terms.
     int w_sum = 0;
-    for (int a = 1; a <= g.n1; ++a) for (int b = a + 1; b <= g.n1; ++b)
-      for (int p = 1; p <= g.n2; ++p) for (int q = p + 1; q <= g.n2; ++q)
-        w_sum += int(g.edge(a, q) && g.edge(b, p)) - int(g.edge(a, p) && g.edge(b, q));
+    for (int a = 1; a <= g.n1; ++a)
+      for (int b = a + 1; b <= g.n1; ++b)
+        for (int p = 1; p <= g.n2; ++p)
+          for (int q = p + 1; q <= g.n2; ++q)
+            w_sum += int(g.edge(a, q) && g.edge(b, p)) -
+                     int(g.edge(a, p) && g.edge(b, q));
     int linear1 = 0, linear2 = 0, product_sum = 0;
     for (std::size_t k = 1; k <= dense.inputs; ++k) {
       (k <= dense.layer1_inputs ? linear1 : linear2) += dense.linear[k];
@@ -306,16 +327,18 @@ TEST(CrossingFormRandomGraphs, ExpansionMatchesPairCombinationsAndDrawings) {
       std::vector<float> x(dense.inputs);
       for (float& e : x) e = coin(random) ? 1.0f : 0.0f;
       int expected = 0;
-      for (int a = 1; a <= g.n1; ++a) for (int b = a + 1; b <= g.n1; ++b)
-        for (int p = 1; p <= g.n2; ++p) for (int q = p + 1; q <= g.n2; ++q) {
-          const int straight = int(g.edge(a, p) && g.edge(b, q));
-          const int w = int(g.edge(a, q) && g.edge(b, p)) - straight;
-          expected += straight;
-          if (w == 0) continue;
-          const int xi = int(x[input_of(1, a, b) - 1]);
-          const int yi = int(x[input_of(2, p, q) - 1]);
-          expected += w * (xi + yi - 2 * xi * yi);
-        }
+      for (int a = 1; a <= g.n1; ++a)
+        for (int b = a + 1; b <= g.n1; ++b)
+          for (int p = 1; p <= g.n2; ++p)
+            for (int q = p + 1; q <= g.n2; ++q) {
+              const int straight = int(g.edge(a, p) && g.edge(b, q));
+              const int w = int(g.edge(a, q) && g.edge(b, p)) - straight;
+              expected += straight;
+              if (w == 0) continue;
+              const int xi = int(x[input_of(1, a, b) - 1]);
+              const int yi = int(x[input_of(2, p, q) - 1]);
+              expected += w * (xi + yi - 2 * xi * yi);
+            }
       const float r = expanded_quadratic::evaluate(
           dense.constant, linear, products,
           evaluators::InputVector(x.data(), x.size()));
@@ -330,7 +353,8 @@ TEST(CrossingFormRandomGraphs, ExpansionMatchesPairCombinationsAndDrawings) {
       const float r = expanded_quadratic::evaluate(
           dense.constant, linear, products,
           evaluators::InputVector(x.data(), x.size()));
-      ASSERT_EQ(r, float(crossing_test::direct_crossings(g.edges, order1, order2)))
+      ASSERT_EQ(r,
+                float(crossing_test::direct_crossings(g.edges, order1, order2)))
           << "trial " << trial;
     }
   }

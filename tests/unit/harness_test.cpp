@@ -13,8 +13,8 @@
 namespace {
 
 using evaluators::testing::ProgramRun;
-using evaluators::testing::ScratchDirectory;
 using evaluators::testing::run_program;
+using evaluators::testing::ScratchDirectory;
 
 const std::filesystem::path kBinDir = EVALUATORS_BIN_DIR;
 
@@ -55,7 +55,9 @@ TEST_P(EveryKind, OutputThatCannotBeOpenedIsReported) {
   // Root may write a read-only file, so a directory of that name stands in
   // for an output file that cannot be opened.
   ScratchDirectory dir;
-  dir.write_file("input.txt", "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1");
+  dir.write_file("input.txt",
+                 "1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 "
+                 "1 1 1 1 1 1");
   std::filesystem::create_directory(dir.path() / "output.txt");
   const ProgramRun result = run(GetParam(), dir);
   EXPECT_EQ(result.standard_output, kNoOutputMessage);
@@ -79,7 +81,9 @@ TEST_P(EveryKind, EmptyShortAndNonNumericInputsGiveNaN) {
 
 TEST_P(EveryKind, ArgumentsChangeNothing) {
   ScratchDirectory plain, with_arguments;
-  const std::string input = "0.5 0.25 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29 30 31 32 33 34";
+  const std::string input =
+      "0.5 0.25 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 "
+      "25 26 27 28 29 30 31 32 33 34";
   plain.write_file("input.txt", input);
   with_arguments.write_file("input.txt", input);
   const ProgramRun a = run(GetParam(), plain);
@@ -88,7 +92,8 @@ TEST_P(EveryKind, ArgumentsChangeNothing) {
   EXPECT_EQ(a.standard_output, "");
   EXPECT_EQ(b.standard_output, "");
   EXPECT_EQ(b.exit_status, 0);
-  EXPECT_EQ(plain.read_file("output.txt"), with_arguments.read_file("output.txt"));
+  EXPECT_EQ(plain.read_file("output.txt"),
+            with_arguments.read_file("output.txt"));
 }
 
 // lin01 is 2*x1 + x2 and lin10 the sum of its 15 inputs, both in single
@@ -113,7 +118,8 @@ TEST_P(ReadAndWrite, OutputFileHoldsExactlyTheValue) {
   const ProgramRun result = run(e.program, dir);
   EXPECT_EQ(result.standard_output, "");
   EXPECT_EQ(result.exit_status, 0);
-  EXPECT_EQ(dir.read_file("output.txt"), e.output) << "input \"" << e.input << "\"";
+  EXPECT_EQ(dir.read_file("output.txt"), e.output)
+      << "input \"" << e.input << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -135,8 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
         Exchange{"lin10", "3.4028235e38 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
                  "340282346638528859811704183484516925440.000000"},
         // The sign of zero, and of values that round to zero.
-        Exchange{"lin10", "-0 -0 -0 -0 -0 -0 -0 -0 -0 -0 -0 -0 -0 -0 -0", "-0.000000"},
-        Exchange{"lin10", "-0.0000001 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "-0.000000"},
+        Exchange{"lin10", "-0 -0 -0 -0 -0 -0 -0 -0 -0 -0 -0 -0 -0 -0 -0",
+                 "-0.000000"},
+        Exchange{"lin10", "-0.0000001 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
+                 "-0.000000"},
         // Infinities pass through; opposite ones give a NaN.
         Exchange{"lin10", "inf 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "inf"},
         Exchange{"lin10", "-inf 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "-inf"},
@@ -149,9 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
 // denormal modes cannot run these.)
 INSTANTIATE_TEST_SUITE_P(
     DenormalInputs, ReadAndWrite,
-    ::testing::Values(
-        Exchange{"lin01", "-1e-45 0", "0.000000"},
-        Exchange{"lin10", "-1e-40 0 0 0 0 0 0 0 0 0 0 0 0 0 0", "0.000000"}));
+    ::testing::Values(Exchange{"lin01", "-1e-45 0", "0.000000"},
+                      Exchange{"lin10", "-1e-40 0 0 0 0 0 0 0 0 0 0 0 0 0 0",
+                               "0.000000"}));
 
 TEST(ReadAndWrite, NaNResultIsWrittenAsThePlatformWritesIt) {
   ScratchDirectory dir;

@@ -26,7 +26,8 @@ namespace {
 
 namespace lattice = evaluators::lattice;
 
-using Pair = std::pair<std::size_t, std::size_t>;  // 1-based inputs, first < second
+using Pair =
+    std::pair<std::size_t, std::size_t>;  // 1-based inputs, first < second
 
 // The expanded polynomial: coefficient of x_a * x_b for every product.
 struct Expansion {
@@ -74,7 +75,8 @@ Summary summarise(const std::string& program, std::size_t input_count,
       if (u == v) ++s.expansion.self_products;
       if ((u - 1) % 3 != (v - 1) % 3) ++s.expansion.mixed_components;
       const Pair key{std::min(u, v), std::max(u, v)};
-      if (s.expansion.coefficients.count(key) != 0) ++s.expansion.repeated_pairs;
+      if (s.expansion.coefficients.count(key) != 0)
+        ++s.expansion.repeated_pairs;
       s.expansion.coefficients[key] += b.coupling;
       s.all_ones += b.coupling;
     }
@@ -124,7 +126,8 @@ std::int64_t coupling(const Summary& s, std::size_t axis, std::size_t site,
 
 // Coefficient of x_a * x_b in the expansion, 0 if the product is absent.
 std::int64_t coefficient(const Summary& s, std::size_t a, std::size_t b) {
-  const auto it = s.expansion.coefficients.find({std::min(a, b), std::max(a, b)});
+  const auto it =
+      s.expansion.coefficients.find({std::min(a, b), std::max(a, b)});
   return it == s.expansion.coefficients.end() ? 0 : it->second;
 }
 
@@ -199,11 +202,13 @@ TEST(LatticeForm, SignCouplingsAreUnitAndIntegerCouplingsDistinctInRange) {
     std::int64_t lowest;
     std::int64_t highest;
   };
+  // clang-format off
   const std::vector<CouplingRow> rows = {
       {"quad17", true, -1, 1},          {"quad19", true, -1, 1},
       {"quad20", true, -1, 1},          {"quad21", false, -253603, 244323},
       {"quad22", true, -1, 1},          {"quad27", false, -239558, 268429},
   };
+  // clang-format on
   for (const CouplingRow& row : rows) {
     SCOPED_TRACE(row.program);
     const Summary& s = lattice_of(row.program);
@@ -241,7 +246,8 @@ TEST(LatticeForm, IntegerCouplingBoundsForZeroOneInputs) {
     SCOPED_TRACE(row.program);
     std::int64_t positive = 0;
     std::int64_t negative = 0;
-    for (const auto& [pair, c] : lattice_of(row.program).expansion.coefficients) {
+    for (const auto& [pair, c] :
+         lattice_of(row.program).expansion.coefficients) {
       (c > 0 ? positive : negative) += c;
     }
     EXPECT_EQ(positive, row.positive_terms);
@@ -300,6 +306,7 @@ TEST(LatticeForm, TellingBonds) {
     std::size_t partner;
     std::int64_t coupling;
   };
+  // clang-format off
   const std::vector<BondRow> rows = {
       {"quad17", 1, 0, 4, 1},
       {"quad17", 2, 3, 0, -1},
@@ -322,9 +329,11 @@ TEST(LatticeForm, TellingBonds) {
       {"quad27", 2, 9, 0, -6168},
       {"quad27", 1, 90, 0, 99537},
   };
+  // clang-format on
   for (const BondRow& row : rows) {
-    EXPECT_EQ(coupling(lattice_of(row.program), row.axis, row.site, row.partner),
-              row.coupling)
+    EXPECT_EQ(
+        coupling(lattice_of(row.program), row.axis, row.site, row.partner),
+        row.coupling)
         << row.program << " J" << row.axis << "(" << row.site << ")";
   }
 }

@@ -74,8 +74,9 @@ TEST(Lin20Coefficients, OffsetsSitOnTheirRows) {
   EXPECT_GT(large_tenths, small_tenths);
   EXPECT_GT(small_tenths, 0);
   for (std::size_t j = 1; j <= 51; ++j) {
-    const long long expected =
-        j < 29 || j > 44 ? 0 : large.count(j) ? large_tenths : small_tenths;
+    const long long expected = j < 29 || j > 44 ? 0
+                               : large.count(j) ? large_tenths
+                                                : small_tenths;
     EXPECT_EQ(offset_tenths(j), expected) << "j = " << j;
   }
 }
@@ -121,7 +122,8 @@ TEST(Lin20Coefficients, IntegerCoefficientsAre623TimesM) {
 
 TEST(Lin20Coefficients, SharedGroupsAreTheEqualCoefficients) {
   std::map<double, std::set<std::size_t>> inputs_of_value;
-  for (std::size_t j = 1; j <= 51; ++j) inputs_of_value[row(j).coefficient].insert(j);
+  for (std::size_t j = 1; j <= 51; ++j)
+    inputs_of_value[row(j).coefficient].insert(j);
   EXPECT_EQ(inputs_of_value.size(), 35u);
   EXPECT_EQ(inputs_of_value.begin()->first, 30.0283333333333);
   EXPECT_EQ(inputs_of_value.rbegin()->first, 3025.32277777778);
@@ -137,10 +139,12 @@ TEST(Lin20Coefficients, SharedGroupsAreTheEqualCoefficients) {
   }
   for (const auto& g : kSharedGroups) {
     ASSERT_LE(g.count, g.inputs.size());
-    groups.insert(std::set<std::size_t>(g.inputs.begin(), g.inputs.begin() + long(g.count)));
+    groups.insert(std::set<std::size_t>(g.inputs.begin(),
+                                        g.inputs.begin() + long(g.count)));
   }
   EXPECT_EQ(groups, expected_groups);
-  EXPECT_EQ(std::set<std::size_t>(kOwnCoefficientInputs.begin(), kOwnCoefficientInputs.end()),
+  EXPECT_EQ(std::set<std::size_t>(kOwnCoefficientInputs.begin(),
+                                  kOwnCoefficientInputs.end()),
             expected_own);
   EXPECT_EQ(expected_own.size(), kOwnCoefficientInputs.size());
 }

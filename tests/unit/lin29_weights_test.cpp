@@ -34,9 +34,11 @@ std::vector<std::size_t> groups_of(const evaluators::lin29::WeightTerm& term) {
 }
 
 TEST(Lin29Weights, SharedWeightsGiveOneProductOverAllTheirGroups) {
+  // clang-format off
   const std::map<double, std::vector<std::size_t>> shared = {
       {0.53, {12, 37}},     {0.08, {16, 36, 50, 54}}, {0.91, {17, 26}},
       {0.87, {23, 59}},     {0.26, {27, 44, 55}},     {0.15, {48, 58}}};
+  // clang-format on
   ASSERT_EQ(kWeightTerms.size(), 50u);
   std::size_t single_group_terms = 0;
   std::set<double> weights;
@@ -50,7 +52,8 @@ TEST(Lin29Weights, SharedWeightsGiveOneProductOverAllTheirGroups) {
       EXPECT_EQ(groups.size(), 1u) << term.weight;
       ++single_group_terms;
     }
-    for (const std::size_t g : groups) EXPECT_EQ(kGroupWeights[g - 1], term.weight);
+    for (const std::size_t g : groups)
+      EXPECT_EQ(kGroupWeights[g - 1], term.weight);
   }
   EXPECT_EQ(single_group_terms, 44u);
 }
@@ -71,7 +74,7 @@ TEST(Lin29Weights, EveryUsedInputInExactlyOneProduct) {
 }
 
 TEST(Lin29Weights, SignsAndExtremesOfTheWeights) {
-  const std::set<std::size_t> negative_groups = {5, 9, 10, 14, 15, 19,
+  const std::set<std::size_t> negative_groups = {5,  9,  10, 14, 15, 19,
                                                  20, 24, 25, 29, 30};
   double least = kGroupWeights[0];
   double greatest = kGroupWeights[0];

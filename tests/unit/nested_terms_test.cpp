@@ -16,15 +16,16 @@
 
 namespace {
 
-using evaluators::nested_terms::PrefixNode;
 using evaluators::autocorrelation::FloatTerm;
+using evaluators::nested_terms::PrefixNode;
 using Monomial = std::vector<int>;
 
 // Walks the tree from the root; every node's input exceeds its parent's,
 // every node has a coefficient or a child, and each coefficient is recorded
 // under the inputs on the path to it.
 template <std::size_t kNodes>
-std::map<Monomial, float> terms_in_tree(const std::array<PrefixNode, kNodes>& nodes) {
+std::map<Monomial, float> terms_in_tree(
+    const std::array<PrefixNode, kNodes>& nodes) {
   std::map<Monomial, float> found;
   std::vector<bool> visited(kNodes, false);
   Monomial path;
@@ -32,11 +33,13 @@ std::map<Monomial, float> terms_in_tree(const std::array<PrefixNode, kNodes>& no
     const PrefixNode& node = nodes[i];
     EXPECT_FALSE(visited[i]) << "node " << i << " reached twice";
     visited[i] = true;
-    EXPECT_TRUE(node.has_coefficient || node.child_count > 0) << "empty node " << i;
+    EXPECT_TRUE(node.has_coefficient || node.child_count > 0)
+        << "empty node " << i;
     if (node.has_coefficient) {
       EXPECT_TRUE(found.emplace(path, node.coefficient).second);
     }
-    for (std::size_t c = node.first_child; c < node.first_child + node.child_count; ++c) {
+    for (std::size_t c = node.first_child;
+         c < node.first_child + node.child_count; ++c) {
       const int input = nodes[c].input;
       EXPECT_TRUE(path.empty() || input > path.back()) << "child " << c;
       path.push_back(input);
@@ -46,12 +49,14 @@ std::map<Monomial, float> terms_in_tree(const std::array<PrefixNode, kNodes>& no
   };
   EXPECT_FALSE(nodes[0].has_coefficient) << "the root is no term";
   walk(walk, 0);
-  for (std::size_t i = 0; i < kNodes; ++i) EXPECT_TRUE(visited[i]) << "node " << i;
+  for (std::size_t i = 0; i < kNodes; ++i)
+    EXPECT_TRUE(visited[i]) << "node " << i;
   return found;
 }
 
 template <std::size_t kTerms>
-std::map<Monomial, float> terms_in_table(const std::array<FloatTerm, kTerms>& terms) {
+std::map<Monomial, float> terms_in_table(
+    const std::array<FloatTerm, kTerms>& terms) {
   std::map<Monomial, float> table;
   for (const FloatTerm& t : terms) {
     Monomial inputs(t.inputs.begin(), t.inputs.begin() + t.degree);

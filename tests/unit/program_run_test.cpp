@@ -26,8 +26,8 @@
 namespace {
 
 using evaluators::testing::ProgramRun;
-using evaluators::testing::ScratchDirectory;
 using evaluators::testing::run_program;
+using evaluators::testing::ScratchDirectory;
 
 // The descriptors of a child and their targets, from `ls -l` of its own
 // descriptor table: lines "... <fd> -> <target>".
@@ -44,7 +44,9 @@ std::map<int, std::string> descriptor_targets(const std::string& listing) {
   return targets;
 }
 
-bool is_pipe(const std::string& target) { return target.rfind("pipe:[", 0) == 0; }
+bool is_pipe(const std::string& target) {
+  return target.rfind("pipe:[", 0) == 0;
+}
 
 TEST(RunProgram, ChildrenStartedFromManyThreadsInheritNoOtherRunsPipe) {
   ScratchDirectory dir;
@@ -59,10 +61,13 @@ TEST(RunProgram, ChildrenStartedFromManyThreadsInheritNoOtherRunsPipe) {
   for (int t = 0; t < kThreads; ++t) {
     workers.emplace_back([&] {
       for (int i = 0; i < kRunsPerThread; ++i) {
-        const ProgramRun run = run_program("/bin/ls", dir.path(), {"-l", "/proc/self/fd"});
-        std::map<int, std::string> targets = descriptor_targets(run.standard_output);
+        const ProgramRun run =
+            run_program("/bin/ls", dir.path(), {"-l", "/proc/self/fd"});
+        std::map<int, std::string> targets =
+            descriptor_targets(run.standard_output);
         const std::lock_guard<std::mutex> lock(mutex);
-        if (run.exit_status != 0 || !targets.contains(1) || !is_pipe(targets.at(1))) {
+        if (run.exit_status != 0 || !targets.contains(1) ||
+            !is_pipe(targets.at(1))) {
           failed_runs.push_back(run.standard_output);
         } else {
           children.push_back(std::move(targets));
@@ -72,8 +77,10 @@ TEST(RunProgram, ChildrenStartedFromManyThreadsInheritNoOtherRunsPipe) {
   }
   for (std::thread& worker : workers) worker.join();
   ASSERT_TRUE(failed_runs.empty())
-      << failed_runs.size() << " runs did not list their descriptors with their "
-      << "standard output on a pipe, e.g.:\n" << failed_runs.front();
+      << failed_runs.size()
+      << " runs did not list their descriptors with their "
+      << "standard output on a pipe, e.g.:\n"
+      << failed_runs.front();
 
   std::set<std::string> run_pipes;
   for (const auto& child : children) run_pipes.insert(child.at(1));
@@ -83,13 +90,13 @@ TEST(RunProgram, ChildrenStartedFromManyThreadsInheritNoOtherRunsPipe) {
   for (const auto& child : children) {
     for (const auto& [fd, target] : child) {
       if (fd != 1 && run_pipes.contains(target)) {
-        holding.push_back("a child of the run on " + child.at(1) + " holds " + target +
-                          " on descriptor " + std::to_string(fd));
+        holding.push_back("a child of the run on " + child.at(1) + " holds " +
+                          target + " on descriptor " + std::to_string(fd));
       }
     }
   }
-  EXPECT_TRUE(holding.empty()) << holding.size() << " other runs' pipes held, e.g. "
-                               << holding.front();
+  EXPECT_TRUE(holding.empty())
+      << holding.size() << " other runs' pipes held, e.g. " << holding.front();
 }
 
 }  // namespace

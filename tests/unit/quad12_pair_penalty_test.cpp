@@ -35,7 +35,9 @@ TEST(PairPenaltyForm, ExpansionOfASmallList) {
   ASSERT_EQ(form.products.size(), 2u);
   EXPECT_EQ(form.products[0].coefficient, 2);
   EXPECT_EQ(form.products[1].coefficient, -2);
-  struct Row { float x1, x2, x3, r; };
+  struct Row {
+    float x1, x2, x3, r;
+  };
   for (const Row& row : {Row{0, 0, 0, 5}, Row{1, 0, 0, 4}, Row{0, 1, 0, 5},
                          Row{0, 1, 1, 4}, Row{1, 0, 1, 5}, Row{3, 2, -1, 17}}) {
     EXPECT_EQ(value(form, {row.x1, row.x2, row.x3}), row.r);
@@ -43,20 +45,28 @@ TEST(PairPenaltyForm, ExpansionOfASmallList) {
 }
 
 // quad12's pairs as tabled: partners with J = +1 and with J = -1.
-struct TableRow { std::size_t input; const char* plus; const char* minus; };
+struct TableRow {
+  std::size_t input;
+  const char* plus;
+  const char* minus;
+};
+// clang-format off
 const TableRow kPairList[] = {
     {1, "x3, x7", ""}, {2, "x5, x10", ""}, {3, "", "x4, x12, x14"},
     {4, "x9", "x5, x15"}, {5, "x6, x8", ""}, {6, "x9", ""},
     {7, "x12, x13", "x8"}, {8, "x10, x15", ""}, {9, "x11", "x12"},
     {10, "x11, x12", ""}, {13, "", "x15"}, {14, "x15", ""},
 };
+// clang-format on
 
 // (i, j) -> 2*J.
 std::map<std::pair<std::size_t, std::size_t>, int> tabled_pairs() {
   std::map<std::pair<std::size_t, std::size_t>, int> tabled;
   for (const TableRow& row : kPairList) {
-    if (*row.plus) for (std::size_t j : inputs(row.plus)) tabled[{row.input, j}] = 2;
-    if (*row.minus) for (std::size_t j : inputs(row.minus)) tabled[{row.input, j}] = -2;
+    if (*row.plus)
+      for (std::size_t j : inputs(row.plus)) tabled[{row.input, j}] = 2;
+    if (*row.minus)
+      for (std::size_t j : inputs(row.minus)) tabled[{row.input, j}] = -2;
   }
   return tabled;
 }
@@ -71,7 +81,8 @@ float evaluate(const std::vector<float>& x) {
 TEST(Quad12Expansion, PairsAndLinearCoefficients) {
   const auto tabled = tabled_pairs();
   std::map<std::pair<std::size_t, std::size_t>, int> derived;
-  for (const auto& t : kForm.products) derived[{t.first, t.second}] = t.coefficient;
+  for (const auto& t : kForm.products)
+    derived[{t.first, t.second}] = t.coefficient;
   EXPECT_EQ(derived, tabled);
   EXPECT_EQ(kForm.products.size(), 24u);
   EXPECT_EQ(kForm.constant, 0);
@@ -79,11 +90,10 @@ TEST(Quad12Expansion, PairsAndLinearCoefficients) {
   const auto linear = crossing_test::linear_by_input(kForm);
   std::map<int, InputSet> by_value;
   for (std::size_t k = 1; k <= 15; ++k) by_value[linear[k]].insert(k);
-  EXPECT_EQ(by_value, (std::map<int, InputSet>{
-                          {-2, {1, 2, 5, 6, 7, 8, 9, 11}},
-                          {2, {3, 4}},
-                          {-4, {10}},
-                          {0, {12, 13, 14, 15}}}));
+  EXPECT_EQ(by_value, (std::map<int, InputSet>{{-2, {1, 2, 5, 6, 7, 8, 9, 11}},
+                                               {2, {3, 4}},
+                                               {-4, {10}},
+                                               {0, {12, 13, 14, 15}}}));
 
   const InputSet group = {1, 2, 4, 6, 8, 11, 12, 13, 14};
   for (const auto& t : kForm.products) {
@@ -107,7 +117,8 @@ TEST(Quad12Values, AllVectorsOfZerosAndOnes) {
     // The count of differing pairs with J = -1 less that with J = +1.
     int expected = 0;
     for (const auto& [pair, coefficient] : tabled) {
-      if (x[pair.first - 1] != x[pair.second - 1]) expected += coefficient > 0 ? -1 : 1;
+      if (x[pair.first - 1] != x[pair.second - 1])
+        expected += coefficient > 0 ? -1 : 1;
     }
     ASSERT_EQ(r, float(expected));
     ASSERT_EQ(evaluate(complemented), r);

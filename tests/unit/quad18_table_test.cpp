@@ -27,7 +27,8 @@ double c(int i, int j) {
 enum class Form { kNearest, kAbove, kBelow, kOther };
 
 struct Reading {
-  long long decimal;  // the closest decimal with nine places ending in 0 or 5, times 10^9
+  long long decimal;  // the closest decimal with nine places ending in 0 or 5,
+                      // times 10^9
   bool within_one_ulp;
   Form form;
 };
@@ -47,9 +48,12 @@ Reading read(double v) {
                 scaled % 1000000000);
   const double nearest = std::strtod(text, nullptr);
   Form form = Form::kOther;
-  if (v == nearest) form = Form::kNearest;
-  else if (v == std::nextafter(nearest, INFINITY)) form = Form::kAbove;
-  else if (v == std::nextafter(nearest, -INFINITY)) form = Form::kBelow;
+  if (v == nearest)
+    form = Form::kNearest;
+  else if (v == std::nextafter(nearest, INFINITY))
+    form = Form::kAbove;
+  else if (v == std::nextafter(nearest, -INFINITY))
+    form = Form::kBelow;
   return {scaled, gap <= 1000000000, form};
 }
 
@@ -130,7 +134,12 @@ TEST(Quad18Table, FormOfTheValues) {
 }
 
 TEST(Quad18Table, TellingEntries) {
-  struct Entry { double value; double expected; const char* name; };
+  struct Entry {
+    double value;
+    double expected;
+    const char* name;
+  };
+  // clang-format off
   const Entry entries[] = {
       {b(1), 21.31597754, "b_1"},          {b(2), 76.80305903, "b_2"},
       {b(3), 43.116629885, "b_3"},         {b(4), 46.247906645, "b_4"},
@@ -143,6 +152,7 @@ TEST(Quad18Table, TellingEntries) {
       {c(41, 43), 15.297324544999999, "c_41,43"},
       {c(3, 41), 196.785955155, "c_3,41"},
   };
+  // clang-format on
   for (const Entry& e : entries) EXPECT_EQ(e.value, e.expected) << e.name;
   // The neighbours among them, and the shorter decimals they are not.
   EXPECT_EQ(c(1, 3), std::nextafter(67.16933427, INFINITY));

@@ -62,7 +62,12 @@ std::size_t input_of(int layer, int a, int b) {
 }
 
 // The pair list as tabled, grouped by the upper-pair input.
-struct TableRow { std::size_t input; const char* plus; const char* minus; };
+struct TableRow {
+  std::size_t input;
+  const char* plus;
+  const char* minus;
+};
+// clang-format off
 const TableRow kPairList[] = {
     {1, "x96", "x61, x90"}, {2, "x95", ""}, {3, "", "x81, x86"}, {4, "x95", ""},
     {5, "", "x92"}, {6, "", "x68"}, {7, "", "x75, x92"}, {8, "", "x86"},
@@ -92,8 +97,12 @@ const TableRow kPairList[] = {
     {40, "x63, x67", "x75, x92"}, {41, "x65", "x86"}, {42, "x67", "x47, x53, x92"},
     {43, "x72", "x85"}, {44, "x74", "x48, x52"}, {45, "x85", "x50"},
 };
+// clang-format on
 
-struct SignedPair { std::size_t i, j; int sign; };
+struct SignedPair {
+  std::size_t i, j;
+  int sign;
+};
 
 std::vector<SignedPair> tabled_pairs() {
   std::vector<SignedPair> pairs;
@@ -101,7 +110,8 @@ std::vector<SignedPair> tabled_pairs() {
     for (int sign : {+1, -1}) {
       const std::string partners = sign > 0 ? row.plus : row.minus;
       if (partners.empty()) continue;
-      for (std::size_t j : inputs(partners)) pairs.push_back({row.input, j, sign});
+      for (std::size_t j : inputs(partners))
+        pairs.push_back({row.input, j, sign});
     }
   }
   return pairs;
@@ -112,19 +122,22 @@ TEST(Quad23Instance, EdgesAndLowerOrder) {
   std::vector<crossing_test::Edge> from_lists;
   for (int a = 1; a <= 10; ++a) {
     for (int p = 1; p <= 11; ++p) {
-      if (graph.edge(std::size_t(a), std::size_t(p))) from_lists.emplace_back(a, p);
+      if (graph.edge(std::size_t(a), std::size_t(p)))
+        from_lists.emplace_back(a, p);
     }
   }
   EXPECT_EQ(from_lists, edges());
   EXPECT_EQ(from_lists.size(), 19u);
   // No pair combination holds all four edges.
-  for (int a = 1; a <= 10; ++a) for (int b = a + 1; b <= 10; ++b)
-    for (int p = 1; p <= 11; ++p) for (int q = p + 1; q <= 11; ++q) {
-      EXPECT_FALSE(graph.edge(std::size_t(a), std::size_t(p)) &&
-                   graph.edge(std::size_t(b), std::size_t(q)) &&
-                   graph.edge(std::size_t(a), std::size_t(q)) &&
-                   graph.edge(std::size_t(b), std::size_t(p)));
-    }
+  for (int a = 1; a <= 10; ++a)
+    for (int b = a + 1; b <= 10; ++b)
+      for (int p = 1; p <= 11; ++p)
+        for (int q = p + 1; q <= 11; ++q) {
+          EXPECT_FALSE(graph.edge(std::size_t(a), std::size_t(p)) &&
+                       graph.edge(std::size_t(b), std::size_t(q)) &&
+                       graph.edge(std::size_t(a), std::size_t(q)) &&
+                       graph.edge(std::size_t(b), std::size_t(p)));
+        }
   const auto upper = evaluators::pair_numbering::number_pairs(kInstance.layer1);
   const auto lower = evaluators::pair_numbering::number_pairs(kInstance.layer2);
   ASSERT_EQ(upper.count, 45u);
@@ -132,18 +145,36 @@ TEST(Quad23Instance, EdgesAndLowerOrder) {
   for (int a = 1; a <= 11; ++a) {
     for (int b = a + 1; b <= 11; ++b) {
       if (b <= 10) {
-        EXPECT_EQ(upper.variable[std::size_t(a)][std::size_t(b)], input_of(1, a, b));
+        EXPECT_EQ(upper.variable[std::size_t(a)][std::size_t(b)],
+                  input_of(1, a, b));
       }
       const std::size_t k = lower.variable[std::size_t(a)][std::size_t(b)];
       EXPECT_EQ(k == 0 ? 0 : k + 45, input_of(2, a, b)) << a << "," << b;
     }
   }
-  struct Named { int layer, a, b; std::size_t input; };
-  for (const Named& n : {Named{1, 1, 2, 1}, {1, 1, 10, 9}, {1, 2, 3, 10}, {1, 2, 10, 17},
-                         {1, 3, 4, 18}, {1, 9, 10, 45}, {2, 1, 2, 46}, {2, 1, 10, 54},
-                         {2, 2, 3, 55}, {2, 1, 11, 56}, {2, 2, 4, 57}, {2, 2, 10, 62},
-                         {2, 3, 4, 63}, {2, 3, 11, 70}, {2, 4, 5, 71}, {2, 7, 8, 89},
-                         {2, 7, 10, 91}, {2, 8, 9, 92}, {2, 10, 11, 97}}) {
+  struct Named {
+    int layer, a, b;
+    std::size_t input;
+  };
+  for (const Named& n : {Named{1, 1, 2, 1},
+                         {1, 1, 10, 9},
+                         {1, 2, 3, 10},
+                         {1, 2, 10, 17},
+                         {1, 3, 4, 18},
+                         {1, 9, 10, 45},
+                         {2, 1, 2, 46},
+                         {2, 1, 10, 54},
+                         {2, 2, 3, 55},
+                         {2, 1, 11, 56},
+                         {2, 2, 4, 57},
+                         {2, 2, 10, 62},
+                         {2, 3, 4, 63},
+                         {2, 3, 11, 70},
+                         {2, 4, 5, 71},
+                         {2, 7, 8, 89},
+                         {2, 7, 10, 91},
+                         {2, 8, 9, 92},
+                         {2, 10, 11, 97}}) {
     EXPECT_EQ(input_of(n.layer, n.a, n.b), n.input);
   }
 }
@@ -155,14 +186,16 @@ TEST(Quad23Expansion, SameAsThePairListAsTabled) {
   std::vector<int> tabled_linear(98, 0);
   int plus = 0;
   for (const SignedPair& p : pairs) {
-    EXPECT_TRUE(tabled.insert({{p.i, p.j}, 2 * p.sign}).second) << "listed twice";
+    EXPECT_TRUE(tabled.insert({{p.i, p.j}, 2 * p.sign}).second)
+        << "listed twice";
     tabled_linear[p.i] -= p.sign;
     tabled_linear[p.j] -= p.sign;
     plus += p.sign > 0 ? 1 : 0;
   }
   EXPECT_EQ(plus, 49);
   std::map<std::pair<std::size_t, std::size_t>, int> derived;
-  for (const auto& t : kForm.products) derived[{t.first, t.second}] = t.coefficient;
+  for (const auto& t : kForm.products)
+    derived[{t.first, t.second}] = t.coefficient;
   EXPECT_EQ(derived, tabled);
   EXPECT_EQ(crossing_test::linear_by_input(kForm), tabled_linear);
   EXPECT_EQ(kForm.constant, plus);
@@ -178,8 +211,9 @@ TEST(Quad23Expansion, GivenLinearCoefficients) {
   EXPECT_EQ(by_value[6], InputSet{93});
   EXPECT_EQ(by_value[5], inputs("x18, x53, x75, x86"));
   EXPECT_EQ(by_value[-3], inputs("x25, x26, x60, x61, x80, x89, x90"));
-  EXPECT_EQ(by_value[0], inputs("x14, x15, x29, x40, x41, x43, x45, x65, x72, x74, "
-                                "x81, x82"));
+  EXPECT_EQ(by_value[0],
+            inputs("x14, x15, x29, x40, x41, x43, x45, x65, x72, x74, "
+                   "x81, x82"));
   EXPECT_EQ(linear[55], -1);
   EXPECT_EQ(linear[56], 1);
 }
@@ -199,7 +233,8 @@ TEST(Quad23Expansion, IntegerInputsAgreeWithThePairBrackets) {
     for (float& e : x) e = float(value(random));
     long long expected = 49;
     for (const SignedPair& p : pairs) {
-      const long long xi = (long long)(x[p.i - 1]), xj = (long long)(x[p.j - 1]);
+      const long long xi = (long long)(x[p.i - 1]),
+                      xj = (long long)(x[p.j - 1]);
       expected += p.sign * (2 * xi * xj - xi - xj);
     }
     EXPECT_EQ(evaluate(x), float(expected));
@@ -222,13 +257,15 @@ TEST(Quad23Drawings, ValueIsTheCrossingCount) {
     const auto order1 = crossing_test::random_order(10, random);
     const auto order2 = crossing_test::random_order(11, random);
     const auto x = crossing_test::encode(97, input_of, order1, order2);
-    const int crossings = crossing_test::direct_crossings(graph_edges, order1, order2);
+    const int crossings =
+        crossing_test::direct_crossings(graph_edges, order1, order2);
     ASSERT_EQ(evaluate(x), float(crossings)) << "drawing " << d;
     std::vector<float> upper_reversed = x;
     for (std::size_t k = 0; k < 45; ++k) upper_reversed[k] = 1.0f - x[k];
     EXPECT_EQ(evaluate(upper_reversed), float(145 - crossings));
     if (d < 4) {
-      EXPECT_EQ(crossing_test::run_on("quad23", x), crossing_test::fixed(crossings));
+      EXPECT_EQ(crossing_test::run_on("quad23", x),
+                crossing_test::fixed(crossings));
     }
   }
 }

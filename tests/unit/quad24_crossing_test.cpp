@@ -24,22 +24,25 @@ using evaluators::quad24::kForm;
 using evaluators::quad24::kInstance;
 
 // The graph seen from layer 2: the layer-1 neighbours of layer-2 nodes 1..14.
+// clang-format off
 const std::vector<std::string> kLayer2View = {
     "1, 3-5, 7, 9-11, 14", "all but 5", "1, 2, 5-7, 9-14", "all",
     "all but 13", "all", "all but 3 and 13", "all but 11", "all but 2",
     "all but 8", "all but 2", "all but 1", "all but 3", "all but 3 and 5"};
+// clang-format on
 
 std::vector<crossing_test::Edge> edges() {
   return crossing_test::edges_from_layer2(kLayer2View, 14);
 }
 
-// The input table's numbering: the interleaved order of 14 nodes with the twin pairs
-// skipped, written out row by row as its input table gives it.
+// The input table's numbering: the interleaved order of 14 nodes with the twin
+// pairs skipped, written out row by row as its input table gives it.
 std::map<std::pair<int, int>, std::size_t> table_numbering(int layer) {
   const std::set<std::pair<int, int>> twins =
-      layer == 1 ? std::set<std::pair<int, int>>{{6, 12}, {7, 9}, {7, 10}, {7, 14},
-                                                 {9, 10}, {9, 14}, {10, 14}}
-                 : std::set<std::pair<int, int>>{{4, 6}, {9, 11}};
+      layer == 1
+          ? std::set<std::pair<int, int>>{{6, 12}, {7, 9},  {7, 10}, {7, 14},
+                                          {9, 10}, {9, 14}, {10, 14}}
+          : std::set<std::pair<int, int>>{{4, 6}, {9, 11}};
   std::vector<std::pair<int, int>> order = {{1, 3}, {2, 3}, {1, 2}};
   for (int b = 4; b <= 14; ++b) {
     order.push_back({1, b});
@@ -70,7 +73,8 @@ TEST(Quad24Instance, GraphAndTwinClasses) {
   std::vector<crossing_test::Edge> from_lists;
   for (int a = 1; a <= 14; ++a) {
     for (int p = 1; p <= 14; ++p) {
-      if (graph.edge(std::size_t(a), std::size_t(p))) from_lists.emplace_back(a, p);
+      if (graph.edge(std::size_t(a), std::size_t(p)))
+        from_lists.emplace_back(a, p);
     }
   }
   EXPECT_EQ(from_lists, edges()) << "the two adjacency tables disagree";
@@ -84,8 +88,10 @@ TEST(Quad24Instance, GraphAndTwinClasses) {
     for (int b = 1; b <= 14; ++b) {
       if (graph.layer1_twins(std::size_t(a), std::size_t(b))) c1.insert(b);
       if (graph.layer2_twins(std::size_t(a), std::size_t(b))) c2.insert(b);
-      if (a < b && graph.layer1_twins(std::size_t(a), std::size_t(b))) twin_pairs1.insert({a, b});
-      if (a < b && graph.layer2_twins(std::size_t(a), std::size_t(b))) twin_pairs2.insert({a, b});
+      if (a < b && graph.layer1_twins(std::size_t(a), std::size_t(b)))
+        twin_pairs1.insert({a, b});
+      if (a < b && graph.layer2_twins(std::size_t(a), std::size_t(b)))
+        twin_pairs2.insert({a, b});
     }
     if (c1.size() > 1) classes1.insert(c1);
     if (c2.size() > 1) classes2.insert(c2);
@@ -93,34 +99,45 @@ TEST(Quad24Instance, GraphAndTwinClasses) {
   EXPECT_EQ(classes1, (std::set<std::set<int>>{{7, 9, 10, 14}, {6, 12}}));
   EXPECT_EQ(classes2, (std::set<std::set<int>>{{4, 6}, {9, 11}}));
   std::set<std::pair<int, int>> skipped1, skipped2;
-  for (const auto& p : kInstance.layer1.without_variable) skipped1.insert({int(p.first), int(p.second)});
-  for (const auto& p : kInstance.layer2.without_variable) skipped2.insert({int(p.first), int(p.second)});
+  for (const auto& p : kInstance.layer1.without_variable)
+    skipped1.insert({int(p.first), int(p.second)});
+  for (const auto& p : kInstance.layer2.without_variable)
+    skipped2.insert({int(p.first), int(p.second)});
   EXPECT_EQ(skipped1, twin_pairs1);
   EXPECT_EQ(skipped2, twin_pairs2);
 }
 
 TEST(Quad24Instance, InputNumbering) {
-  const auto layer1 = evaluators::pair_numbering::number_pairs(kInstance.layer1);
-  const auto layer2 = evaluators::pair_numbering::number_pairs(kInstance.layer2);
+  const auto layer1 =
+      evaluators::pair_numbering::number_pairs(kInstance.layer1);
+  const auto layer2 =
+      evaluators::pair_numbering::number_pairs(kInstance.layer2);
   EXPECT_EQ(layer1.count, 84u);
   EXPECT_EQ(layer2.count, 89u);
   for (int a = 1; a <= 14; ++a) {
     for (int b = a + 1; b <= 14; ++b) {
       const std::size_t k2 = layer2.variable[std::size_t(a)][std::size_t(b)];
-      EXPECT_EQ(layer1.variable[std::size_t(a)][std::size_t(b)], input_of(1, a, b));
+      EXPECT_EQ(layer1.variable[std::size_t(a)][std::size_t(b)],
+                input_of(1, a, b));
       EXPECT_EQ(k2 == 0 ? 0 : k2 + 84, input_of(2, a, b));
     }
   }
   // Rows of the input table and the named pairs.
-  struct Named { int layer, a, b; std::size_t input; };
-  for (const Named& n : {Named{1, 1, 14, 24}, {1, 2, 14, 25}, {1, 3, 4, 26}, {1, 3, 13, 35},
-                         {1, 4, 5, 37}, {1, 5, 6, 47}, {1, 6, 7, 56}, {1, 7, 8, 63},
-                         {1, 8, 9, 67}, {1, 9, 11, 73}, {1, 10, 11, 76}, {1, 11, 12, 79},
-                         {1, 12, 13, 82}, {1, 13, 14, 84}, {2, 1, 3, 85}, {2, 1, 4, 88},
-                         {2, 1, 5, 90}, {2, 2, 14, 109}, {2, 3, 4, 110}, {2, 3, 5, 111},
-                         {2, 4, 5, 121}, {2, 5, 6, 130}, {2, 6, 7, 139}, {2, 7, 8, 147},
-                         {2, 8, 9, 154}, {2, 9, 10, 160}, {2, 10, 11, 164},
-                         {2, 11, 12, 168}, {2, 12, 13, 171}, {2, 13, 14, 173}}) {
+  struct Named {
+    int layer, a, b;
+    std::size_t input;
+  };
+  for (const Named& n :
+       {Named{1, 1, 14, 24}, {1, 2, 14, 25},   {1, 3, 4, 26},
+        {1, 3, 13, 35},      {1, 4, 5, 37},    {1, 5, 6, 47},
+        {1, 6, 7, 56},       {1, 7, 8, 63},    {1, 8, 9, 67},
+        {1, 9, 11, 73},      {1, 10, 11, 76},  {1, 11, 12, 79},
+        {1, 12, 13, 82},     {1, 13, 14, 84},  {2, 1, 3, 85},
+        {2, 1, 4, 88},       {2, 1, 5, 90},    {2, 2, 14, 109},
+        {2, 3, 4, 110},      {2, 3, 5, 111},   {2, 4, 5, 121},
+        {2, 5, 6, 130},      {2, 6, 7, 139},   {2, 7, 8, 147},
+        {2, 8, 9, 154},      {2, 9, 10, 160},  {2, 10, 11, 164},
+        {2, 11, 12, 168},    {2, 12, 13, 171}, {2, 13, 14, 173}}) {
     EXPECT_EQ(input_of(n.layer, n.a, n.b), n.input) << n.a << "," << n.b;
   }
 }
@@ -138,15 +155,20 @@ TEST(Quad24Expansion, ConstantAndItsSplit) {
     return int(m.count({a, p}) && m.count({b, q}));
   };
   std::map<std::string, int> by_kind;
-  for (int a = 1; a <= 14; ++a) for (int b = a + 1; b <= 14; ++b)
-    for (int p = 1; p <= 14; ++p) for (int q = p + 1; q <= 14; ++q) {
-      const bool twin1 = input_of(1, a, b) == 0;
-      const bool twin2 = input_of(2, p, q) == 0;
-      std::string kind = twin1 && twin2 ? "both" : twin1 ? "layer 1" : twin2 ? "layer 2" : "";
-      if (twin1 && !twin2) kind += a == 6 ? " (6,12)" : " class of 7";
-      if (twin2 && !twin1) kind += p == 4 ? " (4,6)" : " (9,11)";
-      if (!kind.empty()) by_kind[kind] += straight(a, b, p, q);
-    }
+  for (int a = 1; a <= 14; ++a)
+    for (int b = a + 1; b <= 14; ++b)
+      for (int p = 1; p <= 14; ++p)
+        for (int q = p + 1; q <= 14; ++q) {
+          const bool twin1 = input_of(1, a, b) == 0;
+          const bool twin2 = input_of(2, p, q) == 0;
+          std::string kind = twin1 && twin2 ? "both"
+                             : twin1        ? "layer 1"
+                             : twin2        ? "layer 2"
+                                            : "";
+          if (twin1 && !twin2) kind += a == 6 ? " (6,12)" : " class of 7";
+          if (twin2 && !twin1) kind += p == 4 ? " (4,6)" : " (9,11)";
+          if (!kind.empty()) by_kind[kind] += straight(a, b, p, q);
+        }
   EXPECT_EQ(by_kind["layer 1 class of 7"], 6 * 89);
   EXPECT_EQ(by_kind["layer 1 (6,12)"], 76);
   EXPECT_EQ(by_kind["layer 2 (4,6)"], 84);
@@ -184,7 +206,8 @@ TEST(Quad24Expansion, ProductTerms) {
   int minus = 0, plus = 0, sum = 0;
   std::set<std::pair<std::size_t, std::size_t>> seen;
   for (const auto& t : kForm.products) {
-    EXPECT_TRUE(t.first >= 1 && t.first <= 84 && t.second >= 85 && t.second <= 173);
+    EXPECT_TRUE(t.first >= 1 && t.first <= 84 && t.second >= 85 &&
+                t.second <= 173);
     EXPECT_TRUE(seen.insert({t.first, t.second}).second);
     (t.coefficient == -2 ? minus : plus) += 1;
     sum += t.coefficient;
@@ -212,7 +235,12 @@ TEST(Quad24Expansion, ProductTerms) {
 TEST(Quad24Expansion, TellingRows) {
   const auto linear = crossing_test::linear_by_input(kForm);
   const auto partners = crossing_test::partners_by_input(kForm);
-  struct Row { std::size_t input; int linear; std::string minus_two, plus_two; };
+  struct Row {
+    std::size_t input;
+    int linear;
+    std::string minus_two, plus_two;
+  };
+  // clang-format off
   const Row rows[] = {
       {1, 5,
        "x85, x86, x94, x95, x106..x109, x122, x128, x129, x131, x137..x139, x145, "
@@ -233,10 +261,13 @@ TEST(Quad24Expansion, TellingRows) {
        "x74, x77, x79"},
       {173, -6, "x6, x7, x37", "x47..x55"},
   };
+  // clang-format on
   for (const Row& row : rows) {
     EXPECT_EQ(linear[row.input], row.linear) << "x" << row.input;
-    EXPECT_EQ(partners[row.input].minus_two, inputs(row.minus_two)) << "x" << row.input;
-    EXPECT_EQ(partners[row.input].plus_two, inputs(row.plus_two)) << "x" << row.input;
+    EXPECT_EQ(partners[row.input].minus_two, inputs(row.minus_two))
+        << "x" << row.input;
+    EXPECT_EQ(partners[row.input].plus_two, inputs(row.plus_two))
+        << "x" << row.input;
   }
   EXPECT_EQ(inputs(rows[0].minus_two).size(), 27u);
   EXPECT_EQ(inputs(rows[0].plus_two).size(), 22u);
@@ -250,12 +281,14 @@ float evaluate(const std::vector<float>& x) {
 TEST(Quad24Drawings, ValueIsTheCrossingCount) {
   std::mt19937 random(24);
   const auto graph_edges = edges();
-  const int all_pairs = crossing_test::edge_pairs_with_distinct_ends(graph_edges);
+  const int all_pairs =
+      crossing_test::edge_pairs_with_distinct_ends(graph_edges);
   for (int d = 0; d < 200; ++d) {
     auto order1 = crossing_test::random_order(14, random);
     const auto order2 = crossing_test::random_order(14, random);
     const auto x = crossing_test::encode(173, input_of, order1, order2);
-    const int crossings = crossing_test::direct_crossings(graph_edges, order1, order2);
+    const int crossings =
+        crossing_test::direct_crossings(graph_edges, order1, order2);
     ASSERT_EQ(evaluate(x), float(crossings)) << "drawing " << d;
 
     // Reversing one layer gives the complement among all edge pairs with
@@ -275,7 +308,8 @@ TEST(Quad24Drawings, ValueIsTheCrossingCount) {
               float(crossings));
 
     if (d < 4) {
-      EXPECT_EQ(crossing_test::run_on("quad24", x), crossing_test::fixed(crossings));
+      EXPECT_EQ(crossing_test::run_on("quad24", x),
+                crossing_test::fixed(crossings));
     }
   }
 }

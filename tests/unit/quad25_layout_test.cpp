@@ -27,7 +27,8 @@ using evaluators::quad25::kItemCount;
 
 int width(std::size_t item) { return kInstance.width[item - 1]; }
 int weight(std::size_t p, std::size_t q) {
-  return p < q ? kInstance.weight[p - 1][q - 1] : kInstance.weight[q - 1][p - 1];
+  return p < q ? kInstance.weight[p - 1][q - 1]
+               : kInstance.weight[q - 1][p - 1];
 }
 std::size_t input(std::size_t a, std::size_t b) {
   return evaluators::layout::pair_input(kItemCount, a, b);
@@ -61,7 +62,10 @@ TEST(Quad25Instance, WidthsAndWeights) {
   for (std::size_t p = 1; p <= kItemCount; ++p) {
     for (std::size_t q = p + 1; q <= kItemCount; ++q) {
       const int b = weight(p, q);
-      if (b == 0) ++zero; else nonzero_values.insert(b);
+      if (b == 0)
+        ++zero;
+      else
+        nonzero_values.insert(b);
     }
   }
   EXPECT_EQ(zero, 49);
@@ -128,8 +132,10 @@ TEST(Quad25Expansion, LinearCoefficients) {
   EXPECT_EQ(lin[0], 1455);
   EXPECT_EQ(lin[1], 270);
   EXPECT_EQ(lin[189], -291);
-  EXPECT_EQ(std::count_if(lin.begin(), lin.end(), [](int c) { return c > 0; }), 162);
-  EXPECT_EQ(std::count_if(lin.begin(), lin.end(), [](int c) { return c < 0; }), 28);
+  EXPECT_EQ(std::count_if(lin.begin(), lin.end(), [](int c) { return c > 0; }),
+            162);
+  EXPECT_EQ(std::count_if(lin.begin(), lin.end(), [](int c) { return c < 0; }),
+            28);
 }
 
 TEST(Quad25Expansion, ProductTerms) {
@@ -178,7 +184,10 @@ TEST(Quad25Expansion, ProductTerms) {
 
 TEST(Quad25Expansion, CoefficientSums) {
   long magnitude = kForm.constant, sum = 0;
-  for (int c : linear_coefficients()) { magnitude += std::abs(c); sum += c; }
+  for (int c : linear_coefficients()) {
+    magnitude += std::abs(c);
+    sum += c;
+  }
   for (const auto& t : kForm.products) {
     magnitude += std::abs(t.coefficient);
     sum += t.coefficient;
@@ -215,7 +224,8 @@ TEST(Quad25Program, ConsistentRowsCostTheirLayout) {
     std::vector<int> inputs, mirrored;
     for (std::size_t a = 1; a <= kItemCount; ++a) {
       for (std::size_t b = a + 1; b <= kItemCount; ++b) {
-        twice_cost += weight(a, b) * std::abs(twice_centre[a] - twice_centre[b]);
+        twice_cost +=
+            weight(a, b) * std::abs(twice_centre[a] - twice_centre[b]);
         inputs.push_back(position[a] < position[b] ? 1 : 0);
         mirrored.push_back(1 - inputs.back());
       }

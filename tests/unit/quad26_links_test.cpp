@@ -58,8 +58,10 @@ TEST(Quad26Links, TableShape) {
   }
   EXPECT_EQ(weights.size(), 30u);
   // The "number of links" column of the table, groups 1 to 15.
-  const std::vector<int> first_half{4, 4, 3, 7, 5, 3, 2, 3, 6, 3, 1, 3, 4, 6, 3};
-  for (std::size_t g = 1; g <= 15; ++g) EXPECT_EQ(links_of[g], first_half[g - 1]) << g;
+  const std::vector<int> first_half{4, 4, 3, 7, 5, 3, 2, 3,
+                                    6, 3, 1, 3, 4, 6, 3};
+  for (std::size_t g = 1; g <= 15; ++g)
+    EXPECT_EQ(links_of[g], first_half[g - 1]) << g;
   for (std::size_t h = 16; h <= 30; ++h) {
     EXPECT_GE(links_of[h], 1) << h;
     EXPECT_LE(links_of[h], 6) << h;
@@ -101,7 +103,8 @@ TEST(Quad26Links, ExtremeWeightsAndConnectedness) {
   std::function<std::size_t(std::size_t)> find = [&](std::size_t g) {
     return root[g] == g ? g : root[g] = find(root[g]);
   };
-  for (const auto& link : kLinks) root[find(link.first_group)] = find(link.second_group);
+  for (const auto& link : kLinks)
+    root[find(link.first_group)] = find(link.second_group);
   for (std::size_t g = 2; g <= 30; ++g) EXPECT_EQ(find(g), find(1)) << g;
 }
 
@@ -174,7 +177,8 @@ TEST(Quad26Form, OuterInputs) {
   }
   EXPECT_EQ(outer_inputs.size(), 110u);
   EXPECT_EQ(first_half, (std::set<std::size_t>{22, 28, 36, 41, 42}));
-  for (std::size_t y = 106; y <= 210; ++y) EXPECT_TRUE(outer_inputs.count(y)) << y;
+  for (std::size_t y = 106; y <= 210; ++y)
+    EXPECT_TRUE(outer_inputs.count(y)) << y;
 
   // x(4,1): all inputs of group 4's seven partner groups but four.
   const std::set<std::size_t> groups_of_4{16, 17, 21, 22, 24, 26, 30};

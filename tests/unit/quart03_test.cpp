@@ -30,7 +30,8 @@ namespace quart03 = evaluators::quart03;
 constexpr std::size_t kN = 20;
 constexpr std::size_t kL = 15;
 
-constexpr auto kTermsQ = autocorrelation::energy_terms<kN, kL, quart03::kSetSummands>();
+constexpr auto kTermsQ =
+    autocorrelation::energy_terms<kN, kL, quart03::kSetSummands>();
 
 const TermMap& table_q() {
   static const TermMap t = energy_reference::to_map(
@@ -40,7 +41,8 @@ const TermMap& table_q() {
 
 const TermMap& table_e() {
   static const TermMap t = energy_reference::to_map(
-      autocorrelation::EnergyRule<kN, kL, autocorrelation::kNoSetSummands>::terms());
+      autocorrelation::EnergyRule<kN, kL,
+                                  autocorrelation::kNoSetSummands>::terms());
   return t;
 }
 
@@ -52,8 +54,12 @@ std::vector<Quadruple> summand_sets() {
 
 energy_reference::Energy energy_q() { return {kN, kL, summand_sets()}; }
 
-std::int64_t q(const Monomial& u) { return energy_reference::coefficient(table_q(), u); }
-std::int64_t e(const Monomial& u) { return energy_reference::coefficient(table_e(), u); }
+std::int64_t q(const Monomial& u) {
+  return energy_reference::coefficient(table_q(), u);
+}
+std::int64_t e(const Monomial& u) {
+  return energy_reference::coefficient(table_e(), u);
+}
 
 TEST(Quart03, SummandSetsAreTheWideBalancedQuadruplesOfX7ToX14) {
   std::set<Quadruple> expected;
@@ -71,15 +77,17 @@ TEST(Quart03, SummandSetsAreTheWideBalancedQuadruplesOfX7ToX14) {
     return Quadruple{21 - s[3], 21 - s[2], 21 - s[1], 21 - s[0]};
   };
   const std::vector<std::size_t> image = {5, 1, 6, 3, 4, 0, 2};
-  for (std::size_t j = 0; j < 7; ++j) EXPECT_EQ(mirror(sets[j]), sets[image[j]]) << "S" << j + 1;
+  for (std::size_t j = 0; j < 7; ++j)
+    EXPECT_EQ(mirror(sets[j]), sets[image[j]]) << "S" << j + 1;
 
   // Membership: x7, x14 in five sets, x8, x13 in four, x9, x12 in three,
   // x10, x11 in two, the rest in none.
-  const std::map<std::size_t, int> membership = {{7, 5}, {8, 4}, {9, 3}, {10, 2},
-                                                 {11, 2}, {12, 3}, {13, 4}, {14, 5}};
+  const std::map<std::size_t, int> membership = {
+      {7, 5}, {8, 4}, {9, 3}, {10, 2}, {11, 2}, {12, 3}, {13, 4}, {14, 5}};
   for (std::size_t t = 1; t <= kN; ++t) {
     int count = 0;
-    for (const Quadruple& s : sets) count += int(std::count(s.begin(), s.end(), t));
+    for (const Quadruple& s : sets)
+      count += int(std::count(s.begin(), s.end(), t));
     const auto it = membership.find(t);
     EXPECT_EQ(count, it == membership.end() ? 0 : it->second) << "x" << t;
   }
@@ -139,6 +147,7 @@ TEST(Quart03, ChangedAndTellingCoefficients) {
   EXPECT_EQ(e({7, 10, 11}), -576);
   EXPECT_EQ(q({7, 10, 11}), -608);
   // Degree 2, by the number of sets holding both inputs.
+  // clang-format off
   const std::vector<std::pair<std::int64_t, std::vector<Monomial>>> quadratic = {
       {48, {{7, 13}, {7, 14}, {8, 13}, {8, 14}}},
       {32, {{7, 8}, {7, 9}, {7, 11}, {7, 12}, {8, 12}, {9, 13}, {9, 14}, {10, 14},
@@ -147,16 +156,21 @@ TEST(Quart03, ChangedAndTellingCoefficients) {
             {11, 14}, {12, 13}}},
       {0, {{8, 11}, {9, 10}, {10, 13}, {11, 12}}},
   };
+  // clang-format on
   for (const auto& [delta, pairs] : quadratic) {
-    for (const Monomial& u : pairs) EXPECT_EQ(q(u) - e(u), delta) << u[0] << "," << u[1];
+    for (const Monomial& u : pairs)
+      EXPECT_EQ(q(u) - e(u), delta) << u[0] << "," << u[1];
   }
   EXPECT_EQ(e({7, 14}), 1152);
   EXPECT_EQ(q({7, 14}), 1200);
   // Degree 1.
+  // clang-format off
   const std::vector<std::int64_t> linear_q = {
       -364, -772, -1216, -1688, -2180, -2684, -2868, -2956, -3012, -3036,
       -3036, -3012, -2956, -2868, -2684, -2180, -1688, -1216, -772, -364};
-  for (std::size_t a = 1; a <= kN; ++a) EXPECT_EQ(q({a}), linear_q[a - 1]) << "x" << a;
+  // clang-format on
+  for (std::size_t a = 1; a <= kN; ++a)
+    EXPECT_EQ(q({a}), linear_q[a - 1]) << "x" << a;
   EXPECT_EQ(e({7}), -2828);
   EXPECT_EQ(e({8}), -2924);
   EXPECT_EQ(e({9}), -2988);
@@ -172,7 +186,8 @@ TEST(Quart03, ChangedAndTellingCoefficients) {
 }
 
 // Extreme coefficient of one degree and the terms that have it.
-std::pair<std::int64_t, std::set<Monomial>> extreme(const TermMap& t, std::size_t degree,
+std::pair<std::int64_t, std::set<Monomial>> extreme(const TermMap& t,
+                                                    std::size_t degree,
                                                     bool largest) {
   std::int64_t best = 0;
   std::set<Monomial> at;
@@ -204,7 +219,8 @@ TEST(Quart03, ExtremesAndMagnitudes) {
   EXPECT_EQ(quartic_q.first, 448);
   const std::vector<Quadruple> sets = summand_sets();
   std::set<Monomial> set_terms;
-  for (const Quadruple& s : sets) set_terms.insert(Monomial(s.begin(), s.end()));
+  for (const Quadruple& s : sets)
+    set_terms.insert(Monomial(s.begin(), s.end()));
   EXPECT_EQ(quartic_q.second, set_terms);
   const auto quartic_e = extreme(table_e(), 4, true);
   EXPECT_EQ(quartic_e.first, 384);
@@ -223,6 +239,7 @@ TEST(Quart03, TableEqualsCountOverWindowsLagsPairsAndSummands) {
   EXPECT_EQ(table_q(), energy_reference::table_by_triples(energy_q()));
   EXPECT_EQ(table_e(), energy_reference::table_by_triples({kN, kL, {}}));
   // The single-precision constants are the table's integers.
+  // clang-format off
   const TermMap from_float = [] {
     TermMap t;
     for (const auto& term : kTermsQ) {
@@ -232,11 +249,13 @@ TEST(Quart03, TableEqualsCountOverWindowsLagsPairsAndSummands) {
     }
     return t;
   }();
+  // clang-format on
   EXPECT_EQ(from_float, table_q());
 }
 
 float evaluate_q(const std::vector<float>& x) {
-  return evaluators::nested_terms::evaluate<kTermsQ>(InputVector(x.data(), x.size()));
+  return evaluators::nested_terms::evaluate<kTermsQ>(
+      InputVector(x.data(), x.size()));
 }
 
 TEST(Quart03, ZeroOneVectorsMatchTheDefinition) {
@@ -257,7 +276,8 @@ TEST(Quart03, ZeroOneVectorsMatchTheDefinition) {
   for (const std::vector<int>& x : vectors) {
     const std::int64_t direct = energy_reference::direct_value(energy_q(), x);
     ASSERT_EQ(energy_reference::table_value(table_q(), x), direct);
-    ASSERT_EQ(double(evaluate_q(std::vector<float>(x.begin(), x.end()))), double(direct));
+    ASSERT_EQ(double(evaluate_q(std::vector<float>(x.begin(), x.end()))),
+              double(direct));
     EXPECT_LE(direct, 0);
     EXPECT_EQ(direct % 4, 0);
   }
@@ -277,7 +297,8 @@ TEST(Quart03, AtMostSixSummandsAtOnce) {
     return odd;
   };
   int most = 0;
-  for (unsigned mask = 0; mask < 256; ++mask) most = std::max(most, odd_sets(mask));
+  for (unsigned mask = 0; mask < 256; ++mask)
+    most = std::max(most, odd_sets(mask));
   EXPECT_EQ(most, 6);
   EXPECT_EQ(odd_sets((1u << (8 - 7)) | (1u << (11 - 7))), 6);
 }

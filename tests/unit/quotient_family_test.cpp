@@ -23,19 +23,20 @@ constexpr double kPeriodCoefficient = 0.00203;
 struct Member {
   const char* program;
   std::size_t input_count;
-  std::size_t period_count;   // P
-  std::size_t first_plain;    // p1; p2 and p3 follow
+  std::size_t period_count;  // P
+  std::size_t first_plain;   // p1; p2 and p3 follow
   double plain_weights[3];
-  std::size_t first_level;    // L_1; L_2..L_{P-1} follow
+  std::size_t first_level;  // L_1; L_2..L_{P-1} follow
   std::size_t first_group;
   std::size_t group_size;
   double group_weight;
   std::size_t denominator;
-  std::size_t unused;         // 0: none
+  std::size_t unused;  // 0: none
   std::size_t first_block;
   std::vector<double> block_constants;
 };
 
+// clang-format off
 const Member kMembers[] = {
     {"npoly06", 182, 8, 25, {-0.15, -0.4, -0.65}, 28, 35, 3, 0.1406, 38, 0, 39,
      {3800, 6080, 7500, 2250, 3080, 5390, 6840, 8360, 3750, 5250, 4620, 3080,
@@ -47,6 +48,7 @@ const Member kMembers[] = {
      {3800, 6080, 7500, 2250, 3080, 5390, 6840, 8360, 3750, 5250, 4620, 3080,
       8360, 760, 1500, 3750, 4620, 770, 6840, 8360, 3750, 5250, 4620, 3080}},
 };
+// clang-format on
 
 // The period t = 1..P whose total T_t holds period input i = 1..3P.
 std::size_t period_of(const Member& m, std::size_t i) {
@@ -67,7 +69,8 @@ std::string result_text(double value) {
 
 // Runs the program on inputs that are all 0 but the given ones.
 std::optional<std::string> run_with(
-    const Member& m, const std::vector<std::pair<std::size_t, const char*>>& set) {
+    const Member& m,
+    const std::vector<std::pair<std::size_t, const char*>>& set) {
   std::vector<std::string> values(m.input_count, "0");
   for (const auto& [k, value] : set) values[k - 1] = value;
   std::string text;
@@ -75,8 +78,8 @@ std::optional<std::string> run_with(
     text += value;
     text += ' ';
   }
-  const auto run = run_on_input(
-      std::filesystem::path(EVALUATORS_BIN_DIR) / m.program, text);
+  const auto run =
+      run_on_input(std::filesystem::path(EVALUATORS_BIN_DIR) / m.program, text);
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(run.standard_output, "");
   return run.output;
@@ -84,11 +87,10 @@ std::optional<std::string> run_with(
 
 class QuotientFamily : public ::testing::TestWithParam<Member> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Members, QuotientFamily, ::testing::ValuesIn(kMembers),
-    [](const ::testing::TestParamInfo<Member>& info) {
-      return std::string(info.param.program);
-    });
+INSTANTIATE_TEST_SUITE_P(Members, QuotientFamily, ::testing::ValuesIn(kMembers),
+                         [](const ::testing::TestParamInfo<Member>& info) {
+                           return std::string(info.param.program);
+                         });
 
 // The coefficient of each input of degree one, and of a period input alone,
 // which enters only through the last interval (D - L_{P-1}) = 1.

@@ -145,8 +145,8 @@ class TableBuilder {
     out << tablegen::generated_file_banner(name);
     out << "// " << name << ": N, K and M, and the coefficients c" << k + 1
         << "..c" << n << " of the inputs after the\n"
-        << "// leading block x1..x" << k << ". c" << member_.first.input << ", c"
-        << member_.last.input << ", c" << member_.least.input
+        << "// leading block x1..x" << k << ". c" << member_.first.input
+        << ", c" << member_.last.input << ", c" << member_.least.input
         << " (least) and c" << member_.greatest.input
         << " (greatest) are the program's\n"
         << "// fixed entries; the others are drawn between the least and "
@@ -175,6 +175,7 @@ class TableBuilder {
 };
 
 // N, K, M, the fixed entries and a fixed seed of each member.
+// clang-format off
 constexpr BigMMember kMembers[] = {
     {"lin21", 116, 4, "83308.5816488132", {5, "476.627680186915"},
      {116, "110.035201882344"}, {53, "20.13413882933"}, {70, "833.085816488132"},
@@ -198,18 +199,26 @@ constexpr BigMMember kMembers[] = {
      {232, "103.53764225876"}, {198, "13.2008683362507"}, {183, "977.916607937591"},
      0x6c696e3238000001},
 };
+// clang-format on
 
 template <std::size_t I>
 std::string make_table() {
   return TableBuilder(kMembers[I]).build();
 }
 
-const tablegen::Registration lin21{{"lin21", "linear/lin21_table.h", &make_table<0>}};
-const tablegen::Registration lin22{{"lin22", "linear/lin22_table.h", &make_table<1>}};
-const tablegen::Registration lin23{{"lin23", "linear/lin23_table.h", &make_table<2>}};
-const tablegen::Registration lin24{{"lin24", "linear/lin24_table.h", &make_table<3>}};
-const tablegen::Registration lin26{{"lin26", "linear/lin26_table.h", &make_table<4>}};
-const tablegen::Registration lin27{{"lin27", "linear/lin27_table.h", &make_table<5>}};
-const tablegen::Registration lin28{{"lin28", "linear/lin28_table.h", &make_table<6>}};
+const tablegen::Registration lin21{
+    {"lin21", "linear/lin21_table.h", &make_table<0>}};
+const tablegen::Registration lin22{
+    {"lin22", "linear/lin22_table.h", &make_table<1>}};
+const tablegen::Registration lin23{
+    {"lin23", "linear/lin23_table.h", &make_table<2>}};
+const tablegen::Registration lin24{
+    {"lin24", "linear/lin24_table.h", &make_table<3>}};
+const tablegen::Registration lin26{
+    {"lin26", "linear/lin26_table.h", &make_table<4>}};
+const tablegen::Registration lin27{
+    {"lin27", "linear/lin27_table.h", &make_table<5>}};
+const tablegen::Registration lin28{
+    {"lin28", "linear/lin28_table.h", &make_table<6>}};
 
 }  // namespace

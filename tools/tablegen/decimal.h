@@ -53,7 +53,8 @@ inline int digits_after_point(double value) {
   const std::string g = shortest_g(value);
   const auto e = g.find_first_of("eE");
   const std::string mantissa = g.substr(0, e);
-  const int exponent = e == std::string::npos ? 0 : std::atoi(g.c_str() + e + 1);
+  const int exponent =
+      e == std::string::npos ? 0 : std::atoi(g.c_str() + e + 1);
   const auto point = mantissa.find('.');
   const int fraction =
       point == std::string::npos ? 0 : int(mantissa.size() - point - 1);
@@ -74,7 +75,8 @@ struct Decimal {
 inline constexpr auto kPowersOfTen = [] {
   std::array<std::int64_t, 19> powers{};
   powers[0] = 1;
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = 10 * powers[i - 1];
+  for (std::size_t i = 1; i < powers.size(); ++i)
+    powers[i] = 10 * powers[i - 1];
   return powers;
 }();
 
@@ -160,8 +162,8 @@ inline int compare(double value, Decimal d) {
   }
   using Wide = unsigned __int128;
   const auto bits = std::bit_cast<std::uint64_t>(value);
-  const Wide significand = Wide((bits & ((std::uint64_t{1} << 52) - 1)) |
-                                (std::uint64_t{1} << 52));
+  const Wide significand =
+      Wide((bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52));
   const int shift = 1075 - int(bits >> 52);  // 1075: exponent bias + 52
   const Wide lhs = significand * Wide(std::uint64_t(place_unit(0).units));
   const Wide rhs = Wide(std::uint64_t(d.units)) << shift;

@@ -50,8 +50,8 @@ const std::vector<Given>& given() {
       {2, 0, "76.803059030", Kind::kNearest},
       {3, 0, "43.116629885", Kind::kNearest},
       {4, 0, "46.247906645", Kind::kNearest},
-      {8, 0, "93.269038150", Kind::kNearest},   // largest b
-      {35, 0, "8.815194775", Kind::kNearest},   // smallest b
+      {8, 0, "93.269038150", Kind::kNearest},  // largest b
+      {35, 0, "8.815194775", Kind::kNearest},  // smallest b
       {50, 0, "38.049035670", Kind::kNearest},
       {1, 2, "152.915432055", Kind::kNearest},
       {1, 3, "67.169334270", Kind::kAbove},
@@ -61,8 +61,8 @@ const std::vector<Given>& given() {
       {3, 4, "73.671745785", Kind::kNearest},
       {1, 50, "79.822733490", Kind::kBelow},
       {49, 50, "33.965013785", Kind::kNearest},
-      {41, 43, "15.297324545", Kind::kBelow},   // smallest c
-      {3, 41, "196.785955155", Kind::kNearest}, // largest c
+      {41, 43, "15.297324545", Kind::kBelow},    // smallest c
+      {3, 41, "196.785955155", Kind::kNearest},  // largest c
   };
   return rows;
 }
@@ -70,9 +70,12 @@ const std::vector<Given>& given() {
 double value_of(Decimal decimal, Kind kind) {
   const double nearest = tablegen::nearest_double(decimal);
   switch (kind) {
-    case Kind::kAbove: return std::nextafter(nearest, INFINITY);
-    case Kind::kBelow: return std::nextafter(nearest, -INFINITY);
-    case Kind::kNearest: break;
+    case Kind::kAbove:
+      return std::nextafter(nearest, INFINITY);
+    case Kind::kBelow:
+      return std::nextafter(nearest, -INFINITY);
+    case Kind::kNearest:
+      break;
   }
   return nearest;
 }
@@ -96,7 +99,8 @@ struct Tables {
   // (1,3), ..., (1,50), (2,3), ..., (49,50); c_ij at the same place.
   std::vector<std::pair<int, int>> pairs;
   std::vector<Coefficient> pair;
-  std::array<std::array<std::size_t, kInputs + 1>, kInputs + 1> place{};  // of c_ij
+  // The place of c_ij.
+  std::array<std::array<std::size_t, kInputs + 1>, kInputs + 1> place{};
 };
 
 Tables generate_tables() {
@@ -126,8 +130,8 @@ Tables generate_tables() {
       pair_given[t.place[std::size_t(g.i)][std::size_t(g.j)]] = 1;
     }
   }
-  const Decimal linear_low = t.linear[34].decimal;   // b_35
-  const Decimal linear_high = t.linear[7].decimal;   // b_8
+  const Decimal linear_low = t.linear[34].decimal;  // b_35
+  const Decimal linear_high = t.linear[7].decimal;  // b_8
   const Decimal pair_low = t.pair[t.place[41][43]].decimal;
   const Decimal pair_high = t.pair[t.place[3][41]].decimal;
 
@@ -145,7 +149,8 @@ Tables generate_tables() {
   std::vector<Kind> pair_kind(pair_count, Kind::kNearest);
   for (std::size_t n = 0; n < free_pairs.size(); ++n) {
     pair_kind[free_pairs[n]] =
-        n < 131 ? Kind::kAbove : (n < 131 + 147 ? Kind::kBelow : Kind::kNearest);
+        n < 131 ? Kind::kAbove
+                : (n < 131 + 147 ? Kind::kBelow : Kind::kNearest);
   }
 
   // Draws a decimal strictly between the kind's extremes (their own decimals
@@ -163,7 +168,8 @@ Tables generate_tables() {
     }
   };
   for (std::size_t k = 0; k < std::size_t(kInputs); ++k) {
-    if (!linear_given[k]) t.linear[k] = draw(linear_low, linear_high, Kind::kNearest);
+    if (!linear_given[k])
+      t.linear[k] = draw(linear_low, linear_high, Kind::kNearest);
   }
   for (std::size_t k = 0; k < pair_count; ++k) {
     if (!pair_given[k]) t.pair[k] = draw(pair_low, pair_high, pair_kind[k]);
@@ -209,16 +215,18 @@ std::string make_quad18_table() {
     out << literal(t.linear[std::size_t(i - 1)], name);
   }
   out << "}};\n\n"
-         "// c_ij multiplies x_i*x_j, i < j, in the pair order (1,2), (1,3), ...,\n"
+         "// c_ij multiplies x_i*x_j, i < j, in the pair order "
+         "(1,2), (1,3), ...,\n"
          "// (1,50), (2,3), ..., (49,50): c_ij is kPair[pair_index(i, j)].\n"
          "constexpr std::size_t pair_index(std::size_t i, std::size_t j) {\n"
          "  return (i - 1) * kInputCount - i * (i - 1) / 2 + (j - i) - 1;\n"
          "}\n\n"
-         "inline constexpr std::array<double, kInputCount * (kInputCount - 1) / 2> "
-         "kPair{{\n";
+         "inline constexpr std::array<double, "
+         "kInputCount * (kInputCount - 1) / 2> kPair{{\n";
   for (std::size_t k = 0; k < t.pairs.size(); ++k) {
     char name[16];
-    std::snprintf(name, sizeof name, "c_%d,%d", t.pairs[k].first, t.pairs[k].second);
+    std::snprintf(name, sizeof name, "c_%d,%d", t.pairs[k].first,
+                  t.pairs[k].second);
     out << literal(t.pair[k], name);
   }
   out << "}};\n\n}  // namespace evaluators::quad18\n";

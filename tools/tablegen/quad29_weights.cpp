@@ -74,7 +74,8 @@ std::string make_quad29_weights() {
   for (std::size_t i = 1; i <= kWeightCount; ++i) {
     const double value = std::strtod(texts[i].c_str(), nullptr);
     if (tablegen::shortest_g(value) != texts[i]) {
-      throw std::logic_error("weight " + texts[i] + " is not its own shortest decimal");
+      throw std::logic_error("weight " + texts[i] +
+                             " is not its own shortest decimal");
     }
   }
 
@@ -91,7 +92,8 @@ std::string make_quad29_weights() {
       << "namespace evaluators::quad29 {\n\n"
       << "inline constexpr std::size_t kSquareCount = " << kWeightCount
       << ";\n\n"
-      << "inline constexpr std::array<double, kSquareCount> kSquareWeights = {\n";
+      << "inline constexpr std::array<double, kSquareCount> "
+         "kSquareWeights = {\n";
   for (std::size_t i = 1; i <= kWeightCount; ++i) {
     out << "    " << texts[i] << ",  // c" << i << "\n";
   }

@@ -25,13 +25,14 @@ class Random {
 };
 
 struct Table {
-  std::string name;  // what "tablegen <name>" selects
-  std::string path;  // output file, relative to the repository root
+  std::string name;           // what "tablegen <name>" selects
+  std::string path;           // output file, relative to the repository root
   std::string (*generate)();  // the whole text of the file
 };
 
 // Registers a table at static-initialisation time:
-//   const tablegen::Registration lin21{{"lin21", "linear/lin21_table.h", &make}};
+//   const tablegen::Registration lin21{
+//       {"lin21", "linear/lin21_table.h", &make}};
 struct Registration {
   explicit Registration(Table table);
 };
