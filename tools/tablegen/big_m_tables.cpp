@@ -206,19 +206,14 @@ std::string make_table() {
   return TableBuilder(kMembers[I]).build();
 }
 
-const tablegen::Registration lin21{
-    {"lin21", "linear/lin21_table.h", &make_table<0>}};
-const tablegen::Registration lin22{
-    {"lin22", "linear/lin22_table.h", &make_table<1>}};
-const tablegen::Registration lin23{
-    {"lin23", "linear/lin23_table.h", &make_table<2>}};
-const tablegen::Registration lin24{
-    {"lin24", "linear/lin24_table.h", &make_table<3>}};
-const tablegen::Registration lin26{
-    {"lin26", "linear/lin26_table.h", &make_table<4>}};
-const tablegen::Registration lin27{
-    {"lin27", "linear/lin27_table.h", &make_table<5>}};
-const tablegen::Registration lin28{
-    {"lin28", "linear/lin28_table.h", &make_table<6>}};
+// clang-format off
+const tablegen::Registration lin21{{"lin21", "linear/lin21_table.h", &make_table<0>}};
+const tablegen::Registration lin22{{"lin22", "linear/lin22_table.h", &make_table<1>}};
+const tablegen::Registration lin23{{"lin23", "linear/lin23_table.h", &make_table<2>}};
+const tablegen::Registration lin24{{"lin24", "linear/lin24_table.h", &make_table<3>}};
+const tablegen::Registration lin26{{"lin26", "linear/lin26_table.h", &make_table<4>}};
+const tablegen::Registration lin27{{"lin27", "linear/lin27_table.h", &make_table<5>}};
+const tablegen::Registration lin28{{"lin28", "linear/lin28_table.h", &make_table<6>}};
+// clang-format on
 
 }  // namespace
