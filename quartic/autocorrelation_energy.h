@@ -27,7 +27,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "harness/harness.h"
+#include "common/require.h"
 
 namespace evaluators::autocorrelation {
 
