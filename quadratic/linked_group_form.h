@@ -16,6 +16,7 @@
 #include <array>
 #include <cstddef>
 
+#include "common/require.h"
 #include "common/straight_line.h"
 #include "harness/harness.h"
 
@@ -97,7 +98,9 @@ constexpr std::size_t outer_input(
 
 // Builds the outer inputs in input order (the listed first-half inputs, then
 // the second-half inputs from `second_half_first_input` to `input_count`),
-// each followed by its terms in link order.
+// each followed by its terms in link order. The terms are visited once to
+// find their outer inputs and once to place them, so the work grows with the
+// number of terms alone.
 template <std::size_t Outers, std::size_t Terms, std::size_t Links,
           std::size_t Exceptions>
 constexpr Form<Outers, Terms> build(
@@ -105,27 +108,56 @@ constexpr Form<Outers, Terms> build(
     const std::array<FirstHalfOuter, Exceptions>& first_half_outers,
     std::size_t second_half_first_input, std::size_t input_count) {
   static_assert(Terms == Links * kGroupSize * kGroupSize);
+  require(Outers == Exceptions + (input_count + 1 - second_half_first_input),
+          "the outer inputs are the listed first-half inputs and the "
+          "second-half inputs");
   Form<Outers, Terms> form;
-  std::size_t outer_count = 0, term_count = 0;
-  const auto collect = [&](std::size_t y) {
-    Outer outer{y, term_count, 0};
-    for (const Link& link : links) {
-      for (std::size_t p = 1; p <= kGroupSize; ++p) {
-        for (std::size_t q = 1; q <= kGroupSize; ++q) {
-          const std::size_t a = input_of(link.first_group, p);
-          const std::size_t b = input_of(link.second_group, q);
-          if (outer_input(first_half_outers, a, b) != y) continue;
-          form.terms[term_count++] =
-              Term{y == a ? b : a, float(link.weight * position_weight(p, q))};
-          ++outer.term_count;
-        }
+  for (std::size_t i = 0; i < Exceptions; ++i) {
+    form.outers[i].input = first_half_outers[i].input;
+  }
+  for (std::size_t y = second_half_first_input; y <= input_count; ++y) {
+    form.outers[Exceptions + (y - second_half_first_input)].input = y;
+  }
+  // The place of outer input y in form.outers.
+  const auto place_of = [&](std::size_t y) {
+    for (std::size_t i = 0; i < Exceptions; ++i) {
+      if (first_half_outers[i].input == y) return i;
+    }
+    return Exceptions + (y - second_half_first_input);
+  };
+  // The terms in link order, each with the place of its outer input.
+  std::array<std::size_t, Terms> outer_place{};
+  std::size_t t = 0;
+  for (const Link& link : links) {
+    for (std::size_t p = 1; p <= kGroupSize; ++p) {
+      for (std::size_t q = 1; q <= kGroupSize; ++q) {
+        const std::size_t a = input_of(link.first_group, p);
+        const std::size_t b = input_of(link.second_group, q);
+        outer_place[t] = place_of(outer_input(first_half_outers, a, b));
+        ++form.outers[outer_place[t]].term_count;
+        ++t;
       }
     }
-    form.outers[outer_count++] = outer;
-  };
-  for (const FirstHalfOuter& e : first_half_outers) collect(e.input);
-  for (std::size_t y = second_half_first_input; y <= input_count; ++y) {
-    collect(y);
+  }
+  std::size_t first_term = 0;
+  for (Outer& outer : form.outers) {
+    outer.first_term = first_term;
+    first_term += outer.term_count;
+  }
+  std::array<std::size_t, Outers> placed{};
+  t = 0;
+  for (const Link& link : links) {
+    for (std::size_t p = 1; p <= kGroupSize; ++p) {
+      for (std::size_t q = 1; q <= kGroupSize; ++q) {
+        const std::size_t a = input_of(link.first_group, p);
+        const std::size_t b = input_of(link.second_group, q);
+        const Outer& outer = form.outers[outer_place[t]];
+        form.terms[outer.first_term + placed[outer_place[t]]++] =
+            Term{outer.input == a ? b : a,
+                 float(link.weight * position_weight(p, q))};
+        ++t;
+      }
+    }
   }
   return form;
 }
@@ -143,6 +175,12 @@ constexpr std::size_t largest_input(const Form<Outers, Terms>& form) {
   return largest;
 }
 
+// The term list of a form as an object of its own: a template argument
+// that refers to an object may name a subobject in C++20, but not every
+// compiler takes one (clang++ 14 does not), so the engine gets this copy.
+template <const auto& kForm>
+inline constexpr auto kTermsOf = kForm.terms;
+
 // The products of the outer inputs with their partner sums, each partner
 // sum the terms coefficient * partner of the outer input.
 template <const auto& kForm>
@@ -151,7 +189,7 @@ struct OuterProducts {
   [[gnu::always_inline]] static float term(const InputVector& x) {
     constexpr Outer kOuter = kForm.outers[k];
     const float partner_sum =
-        straight_line::weighted_sum<kForm.terms, &Term::partner,
+        straight_line::weighted_sum<kTermsOf<kForm>, &Term::partner,
                                     kOuter.first_term, kOuter.term_count>(x);
     return x(kOuter.input) * partner_sum;
   }
