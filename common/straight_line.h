@@ -28,7 +28,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "harness/harness.h"
+#include "common/input_vector.h"
 
 namespace evaluators::straight_line {
 

@@ -7,27 +7,10 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "common/input_vector.h"
 #include "common/require.h"
 
 namespace evaluators {
-
-// Read-only view of the N single-precision inputs of one run, indexed from 1
-// so that x(k) is the k-th value read, as the formulas number them.
-class InputVector {
- public:
-  constexpr InputVector(const float* values, std::size_t count) noexcept
-      : values_(values), count_(count) {}
-
-  constexpr float operator()(std::size_t k) const noexcept {
-    return values_[k - 1];
-  }
-  constexpr std::size_t size() const noexcept { return count_; }
-  constexpr const float* data() const noexcept { return values_; }
-
- private:
-  const float* values_;
-  std::size_t count_;
-};
 
 // The evaluation function of a program: straight-line arithmetic over the
 // inputs and the program's constants, no state, no I/O, no failure path.

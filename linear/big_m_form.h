@@ -12,9 +12,9 @@
 #include <array>
 #include <cstddef>
 
+#include "common/input_sums.h"
+#include "common/input_vector.h"
 #include "common/require.h"
-#include "harness/harness.h"
-#include "linear/input_sums.h"
 
 namespace evaluators::big_m {
 
@@ -29,7 +29,7 @@ struct Form {
   std::array<double, N - K> coefficients;  // c_{K+1}..c_N, in input order
 
   float operator()(const InputVector& x) const {
-    double sum = big_m * widened_range_sum(x, 1, K);
+    double sum = big_m * input_sums::widened_range_sum(x, 1, K);
     for (std::size_t k = K + 1; k <= N; ++k) {
       sum += coefficients[k - K - 1] * double(x(k));
     }

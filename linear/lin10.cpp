@@ -1,13 +1,15 @@
 // lin10: r = x1 + ... + x15, single-precision evaluation.
+#include "common/input_sums.h"
 #include "harness/harness.h"
-#include "linear/input_sums.h"
 
 namespace {
+
+using evaluators::input_sums::single_range_sum;
 
 constexpr std::size_t kInputCount = 15;
 
 float evaluate(const evaluators::InputVector& x) {
-  return evaluators::single_range_sum(x, 1, 15);
+  return single_range_sum(x, 1, 15);
 }
 
 }  // namespace

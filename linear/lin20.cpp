@@ -7,12 +7,13 @@
 //   - everything is summed in double precision and rounded once at the end.
 #include <span>
 
+#include "common/input_sums.h"
 #include "harness/harness.h"
-#include "linear/input_sums.h"
 #include "linear/lin20_table.h"
 
 namespace {
 
+using evaluators::input_sums::widened_list_sum;
 using evaluators::lin20::kOwnCoefficientInputs;
 using evaluators::lin20::kRows;
 using evaluators::lin20::kSharedGroups;
@@ -33,8 +34,8 @@ float evaluate(const evaluators::InputVector& x) {
   }
 
   for (const auto& group : kSharedGroups) {
-    const double group_sum = evaluators::widened_list_sum(
-        x, std::span(group.inputs.data(), group.count));
+    const double group_sum =
+        widened_list_sum(x, std::span(group.inputs.data(), group.count));
     sum += kRows[group.inputs[0] - 1].coefficient * group_sum;
   }
   for (const std::size_t j : kOwnCoefficientInputs) {

@@ -10,10 +10,12 @@
 //   - the 51 terms are summed in double precision and rounded once.
 #include <array>
 
+#include "common/input_sums.h"
 #include "harness/harness.h"
-#include "linear/input_sums.h"
 
 namespace {
+
+using evaluators::input_sums::widened_range_sum;
 
 constexpr std::size_t kBlockLength = 24;
 constexpr std::size_t kBlockCount = 8;
@@ -52,12 +54,9 @@ float evaluate(const evaluators::InputVector& x) {
     sum += kProfileWeights[h - 1] * position_sum;
   }
 
-  sum += kBlock5Weight *
-         evaluators::widened_range_sum(x, block_first(5), block_last(5));
-  sum += kBlock6Weight *
-         evaluators::widened_range_sum(x, block_first(6), block_last(6));
-  sum += kBlock8Weight *
-         evaluators::widened_range_sum(x, block_first(8), block_last(8));
+  sum += kBlock5Weight * widened_range_sum(x, block_first(5), block_last(5));
+  sum += kBlock6Weight * widened_range_sum(x, block_first(6), block_last(6));
+  sum += kBlock8Weight * widened_range_sum(x, block_first(8), block_last(8));
   return float(sum);
 }
 

@@ -3,12 +3,13 @@
 // the double-precision sum of the widened inputs of all its groups; group 52
 // has weight 0, so x205..x208 are read and never used. The products are
 // summed in double precision and rounded once.
+#include "common/input_sums.h"
 #include "harness/harness.h"
-#include "linear/input_sums.h"
 #include "linear/lin29_weights.h"
 
 namespace {
 
+using evaluators::input_sums::widened_list_sum;
 using evaluators::lin29::kWeightTerms;
 
 constexpr std::size_t kInputCount =
@@ -17,10 +18,10 @@ static_assert(kInputCount == 240);
 
 float evaluate(const evaluators::InputVector& x) {
   double sum = kWeightTerms[0].weight *
-               evaluators::widened_list_sum(x, kWeightTerms[0].input_list());
+               widened_list_sum(x, kWeightTerms[0].input_list());
   for (std::size_t t = 1; t < kWeightTerms.size(); ++t) {
     sum += kWeightTerms[t].weight *
-           evaluators::widened_list_sum(x, kWeightTerms[t].input_list());
+           widened_list_sum(x, kWeightTerms[t].input_list());
   }
   return float(sum);
 }

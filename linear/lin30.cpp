@@ -2,12 +2,14 @@
 //          + 0.2*(x281 + ... + x316),
 // double-precision evaluation: three sums of widened inputs, each multiplied
 // once by its weight, added in double precision and rounded once.
+#include "common/input_sums.h"
 #include "harness/harness.h"
-#include "linear/input_sums.h"
 #include "linear/lin30_sets.h"
 
 namespace {
 
+using evaluators::input_sums::widened_list_sum;
+using evaluators::input_sums::widened_range_sum;
 using evaluators::lin30::kSetA;
 using evaluators::lin30::kSetB;
 using evaluators::lin30::kSplitInputs;
@@ -20,9 +22,9 @@ constexpr double kWeightTail = 0.2;  // x281..x316, the inputs after the split
 // clang-format off
 float evaluate(const evaluators::InputVector& x) {
   return float(
-      kWeightA * evaluators::widened_list_sum(x, kSetA) +
-      kWeightB * evaluators::widened_list_sum(x, kSetB) +
-      kWeightTail * evaluators::widened_range_sum(x, kSplitInputs + 1, kInputCount));
+      kWeightA * widened_list_sum(x, kSetA) +
+      kWeightB * widened_list_sum(x, kSetB) +
+      kWeightTail * widened_range_sum(x, kSplitInputs + 1, kInputCount));
 }
 // clang-format on
 

@@ -4,9 +4,12 @@
 //   included, in single precision, and the single-precision sum is the result.
 #include <cmath>
 
+#include "common/input_sums.h"
 #include "harness/harness.h"
 
 namespace {
+
+using evaluators::input_sums::single_range_sum;
 
 constexpr std::size_t kInputCount = 43;
 
@@ -18,14 +21,6 @@ constexpr double kBaseShift = 0.01;
 // The single-precision exponent: the float nearest 0.6, not the double 0.6.
 constexpr float kExponent = 0.6f;
 
-// x_first + ... + x_last in single precision.
-float block_sum(const evaluators::InputVector& x, std::size_t first,
-                std::size_t last) {
-  float sum = x(first);
-  for (std::size_t k = first + 1; k <= last; ++k) sum += x(k);
-  return sum;
-}
-
 // b_i^0.6 with b_i = float(double(x_i) + 0.01), the power in single precision.
 float shifted_power(const evaluators::InputVector& x, std::size_t i) {
   const float base = float(double(x(i)) + kBaseShift);
@@ -35,8 +30,8 @@ float shifted_power(const evaluators::InputVector& x, std::size_t i) {
 float evaluate(const evaluators::InputVector& x) {
   float power_sum = shifted_power(x, 7);
   for (std::size_t i = 8; i <= 27; ++i) power_sum += shifted_power(x, i);
-  return kWeightA * block_sum(x, 1, 5) + kWeightLone * x(6) +
-         kWeightPower * power_sum + kWeightB * block_sum(x, 28, 43);
+  return kWeightA * single_range_sum(x, 1, 5) + kWeightLone * x(6) +
+         kWeightPower * power_sum + kWeightB * single_range_sum(x, 28, 43);
 }
 
 }  // namespace

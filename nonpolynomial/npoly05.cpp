@@ -5,9 +5,12 @@
 #include <array>
 #include <cmath>
 
+#include "common/pair_order.h"
 #include "harness/harness.h"
 
 namespace {
+
+namespace pair_order = evaluators::pair_order;
 
 constexpr std::size_t kInputCount = 65;
 
@@ -15,7 +18,7 @@ constexpr std::size_t kPointCount = 10;  // P_p = (x(2p-1), x(2p))
 // x21..x65, the pairs in lexicographic order.
 constexpr std::size_t kFirstWeight = 21;
 
-constexpr std::size_t kPairCount = kPointCount * (kPointCount - 1) / 2;
+constexpr std::size_t kPairCount = pair_order::pair_count(kPointCount);
 
 struct Pair {
   std::size_t p;
@@ -26,10 +29,9 @@ struct Pair {
 // ..., (9,10); the k-th of them (from 1) has the weight x(20 + k).
 constexpr std::array<Pair, kPairCount> kPairs = [] {
   std::array<Pair, kPairCount> pairs{};
-  std::size_t k = 0;
-  for (std::size_t p = 1; p < kPointCount; ++p) {
-    for (std::size_t q = p + 1; q <= kPointCount; ++q) pairs[k++] = {p, q};
-  }
+  pair_order::for_each_pair(1, kPointCount, [&](std::size_t p, std::size_t q) {
+    pairs[pair_order::lexicographic_number(kPointCount, p, q) - 1] = {p, q};
+  });
   return pairs;
 }();
 

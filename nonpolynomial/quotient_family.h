@@ -22,7 +22,8 @@
 #include <array>
 #include <cstddef>
 
-#include "harness/harness.h"
+#include "common/input_sums.h"
+#include "common/input_vector.h"
 
 namespace evaluators::quotient_family {
 
@@ -107,11 +108,9 @@ float evaluate(const Parameters<P, M, Blocks>& parameters,
   }
 
   // Group term: the widened group inputs summed in double precision, times g.
-  double group_total = double(x(Family::first_group));
-  for (std::size_t i = 1; i < M; ++i) {
-    group_total += double(x(Family::first_group + i));
-  }
-  numerator += parameters.group_weight * group_total;
+  numerator += parameters.group_weight *
+               input_sums::widened_range_sum(x, Family::first_group,
+                                             Family::first_group + M - 1);
 
   // Block terms: one single-precision product per input, each widened.
   const std::size_t first_block = parameters.first_block();

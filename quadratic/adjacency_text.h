@@ -11,17 +11,16 @@
 #include <string_view>
 
 #include "common/require.h"
+#include "quadratic/two_layer.h"
 
 namespace evaluators::adjacency_text {
-
-inline constexpr std::size_t kMaxNodes = 32;  // per layer
 
 // The graph, as one bit row per layer-1 node.
 struct Graph {
   std::size_t nodes1 = 0;
   std::size_t nodes2 = 0;
   // bit p of row[a]: edge (a,p)
-  std::array<std::uint64_t, kMaxNodes + 1> row{};
+  std::array<std::uint64_t, two_layer::kMaxNodes + 1> row{};
 
   constexpr bool edge(std::size_t a, std::size_t p) const {
     return ((row[a] >> p) & 1u) != 0;
@@ -98,9 +97,9 @@ constexpr std::uint64_t parse_neighbours(std::string_view text,
 // list of layer-1 node a.
 constexpr Graph parse(std::size_t nodes1, std::size_t nodes2,
                       std::span<const std::string_view> lists) {
-  require(
-      nodes1 >= 2 && nodes1 <= kMaxNodes && nodes2 >= 2 && nodes2 <= kMaxNodes,
-      "each layer has 2 to kMaxNodes nodes");
+  require(nodes1 >= 2 && nodes1 <= two_layer::kMaxNodes && nodes2 >= 2 &&
+              nodes2 <= two_layer::kMaxNodes,
+          "each layer has 2 to kMaxNodes nodes");
   require(lists.size() == nodes1, "one adjacency list per layer-1 node");
   Graph graph;
   graph.nodes1 = nodes1;

@@ -15,9 +15,10 @@
 #include <span>
 #include <utility>
 
+#include "common/exact_integer.h"
+#include "common/input_vector.h"
 #include "common/require.h"
 #include "common/straight_line.h"
-#include "harness/harness.h"
 
 namespace evaluators::expanded_quadratic {
 
@@ -92,15 +93,15 @@ struct SinglePrecisionForm {
 
 // The form with its integer coefficients converted to the single-precision
 // constants the evaluation multiplies by, the same terms in the same order;
-// done once, at compile time, for a program's constant form. Whole numbers
-// up to 2^24 in magnitude are exact in single precision.
+// done once, at compile time, for a program's constant form. Every
+// coefficient must be one that single precision holds exactly: magnitude at
+// most 2^24 (exact_integer.h).
 template <std::size_t Inputs, std::size_t LinearTerms, std::size_t ProductTerms>
 constexpr SinglePrecisionForm<LinearTerms, ProductTerms> single_precision(
     const Form<Inputs, LinearTerms, ProductTerms>& form) {
   const auto exact = [](int coefficient) {
-    constexpr int kExactLimit = 1 << 24;
-    require(coefficient >= -kExactLimit && coefficient <= kExactLimit,
-            "a coefficient is a whole number that single precision holds");
+    require(exact_integer::single_holds(coefficient),
+            "a coefficient is exact in single precision, |c| <= 2^24");
     return float(coefficient);
   };
   SinglePrecisionForm<LinearTerms, ProductTerms> single;

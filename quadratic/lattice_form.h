@@ -13,8 +13,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/exact_integer.h"
+#include "common/input_vector.h"
 #include "common/require.h"
-#include "harness/harness.h"
 
 namespace evaluators::lattice {
 
@@ -134,7 +135,6 @@ consteval std::array<Bond, Bonds> bonds(
   require(site_count(lengths) == Sites, "one coupling per site");
   require(bond_count(lengths) == Bonds, "bond count of the lattice");
 
-  constexpr std::int32_t kExactLimit = 1 << 24;
   std::array<Bond, Bonds> list{};
   std::size_t b = 0;
   for (std::size_t s = 0; s < Sites; ++s) {
@@ -145,8 +145,8 @@ consteval std::array<Bond, Bonds> bonds(
         continue;
       }
       require(j != 0, "every bond has a non-zero coupling");
-      require(j > -kExactLimit && j < kExactLimit,
-              "coupling exact in single precision");
+      require(exact_integer::single_holds(j),
+              "a coupling is exact in single precision, |J| <= 2^24");
       list[b++] =
           Bond{s, successor(lengths, s, k), k, j, static_cast<float>(j)};
     }
@@ -165,7 +165,8 @@ inline float bond_term(const Bond& bond, const InputVector& x) {
 
 // The form: the bond terms added in bond order, starting from the first.
 // With all inputs 1 this order keeps every partial sum of the integer-coupled
-// lattices within +-2^24, where single precision holds every integer.
+// lattices within +-2^24, where single precision holds every whole number
+// (exact_integer.h).
 template <std::size_t Bonds>
 float coupling_form(const std::array<Bond, Bonds>& bond_list,
                     const InputVector& x) {

@@ -5,12 +5,14 @@
 // carry a nonzero pair weight.
 //
 // Items are numbered from 1; the input of the pair (a, b), a < b, is its
-// place in the lexicographic pair order (1,2), (1,3), ..., (n-1,n).
+// place in the lexicographic pair order (1,2), (1,3), ..., (n-1,n)
+// (pair_order.h).
 #pragma once
 
 #include <array>
 #include <cstddef>
 
+#include "common/pair_order.h"
 #include "quadratic/expanded_quadratic.h"
 
 namespace evaluators::layout {
@@ -22,16 +24,6 @@ struct Instance {
   // with q <= p are not read.
   std::array<std::array<int, Items>, Items> weight;
 };
-
-constexpr std::size_t pair_count(std::size_t items) {
-  return items * (items - 1) / 2;
-}
-
-// The input of the pair (a, b), a < b: x_{(a-1)*n - a*(a-1)/2 + (b-a)}.
-constexpr std::size_t pair_input(std::size_t items, std::size_t a,
-                                 std::size_t b) {
-  return (a - 1) * items - a * (a - 1) / 2 + (b - a);
-}
 
 // Every nonzero pair weight gives one product with each of the other items.
 template <std::size_t Items>
@@ -50,7 +42,7 @@ template <std::size_t Items>
 struct DenseExpansion {
   int constant = 0;
   // linear[k] multiplies x_k, k = 1..pair_count(Items)
-  std::array<int, pair_count(Items) + 1> linear{};
+  std::array<int, pair_order::pair_count(Items) + 1> linear{};
 };
 
 // Expands r = sum over p < q of weight(p,q)*d(p,q), where d(p,q) is the two
@@ -71,7 +63,7 @@ constexpr DenseExpansion<Items> expand_into(const Instance<Items>& instance,
   DenseExpansion<Items> e;
   int twice_constant = 0;
   const auto input = [](std::size_t a, std::size_t b) {
-    return pair_input(Items, a, b);
+    return pair_order::lexicographic_number(Items, a, b);
   };
   for (std::size_t p = 1; p <= Items; ++p) {
     for (std::size_t q = p + 1; q <= Items; ++q) {
@@ -110,7 +102,7 @@ constexpr auto expanded() {
       expand_into(kInstance, [](std::size_t, std::size_t, int) {});
   constexpr std::size_t kLinearTerms =
       expanded_quadratic::nonzero_count(dense.linear);
-  expanded_quadratic::Form<pair_count(kItems), kLinearTerms,
+  expanded_quadratic::Form<pair_order::pair_count(kItems), kLinearTerms,
                            product_count(kInstance)>
       form;
   std::size_t made = 0;

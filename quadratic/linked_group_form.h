@@ -16,9 +16,9 @@
 #include <array>
 #include <cstddef>
 
+#include "common/input_vector.h"
 #include "common/require.h"
 #include "common/straight_line.h"
-#include "harness/harness.h"
 
 namespace evaluators::linked_group {
 

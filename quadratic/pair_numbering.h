@@ -8,12 +8,14 @@
 #include <cstddef>
 #include <span>
 
+#include "common/pair_order.h"
 #include "common/require.h"
+#include "quadratic/two_layer.h"
 
 namespace evaluators::pair_numbering {
 
-inline constexpr std::size_t kMaxNodes = 32;
-inline constexpr std::size_t kMaxPairs = kMaxNodes * (kMaxNodes - 1) / 2;
+inline constexpr std::size_t kMaxPairs =
+    pair_order::pair_count(two_layer::kMaxNodes);
 
 struct NodePair {
   std::size_t first;  // first < second
@@ -21,7 +23,7 @@ struct NodePair {
 };
 
 enum class PairOrder {
-  // (1,2), (1,3), ..., (1,n), (2,3), ..., (n-1,n)
+  // (1,2), (1,3), ..., (1,n), (2,3), ..., (n-1,n) (pair_order.h)
   kLexicographic,
   // (1,3), (2,3), (1,2); then (1,b), (2,b) for b = 4..n; then every (a,b)
   // with 3 <= a < b in lexicographic order
@@ -44,7 +46,9 @@ struct Numbering {
   // pair[k] is the pair of the layer's k-th order variable, k = 1..count
   std::array<NodePair, kMaxPairs + 1> pair{};
   // variable[a][b], a < b: its number within the layer, 0 for none
-  std::array<std::array<std::size_t, kMaxNodes + 1>, kMaxNodes + 1> variable{};
+  std::array<std::array<std::size_t, two_layer::kMaxNodes + 1>,
+             two_layer::kMaxNodes + 1>
+      variable{};
 };
 
 namespace detail {
@@ -66,7 +70,8 @@ constexpr bool contains(std::span<const NodePair> pairs, std::size_t a,
 constexpr Numbering number_pairs(const Layer& layer) {
   Numbering numbering;
   const std::size_t n = layer.nodes;
-  require(n >= 2 && n <= kMaxNodes, "a layer has 2 to kMaxNodes nodes");
+  require(n >= 2 && n <= two_layer::kMaxNodes,
+          "a layer has 2 to kMaxNodes nodes");
   for (const NodePair& pair : layer.without_variable) {
     require(detail::in_range(pair, n),
             "a pair without a variable is a pair (a,b), a < b, of the layer");
@@ -79,9 +84,7 @@ constexpr Numbering number_pairs(const Layer& layer) {
   };
   switch (layer.order) {
     case PairOrder::kLexicographic:
-      for (std::size_t a = 1; a <= n; ++a) {
-        for (std::size_t b = a + 1; b <= n; ++b) take(a, b);
-      }
+      pair_order::for_each_pair(1, n, take);
       break;
     case PairOrder::kInterleaved:
       require(n >= 3, "the interleaved order has 3 nodes or more");
@@ -92,9 +95,7 @@ constexpr Numbering number_pairs(const Layer& layer) {
         take(1, b);
         take(2, b);
       }
-      for (std::size_t a = 3; a <= n; ++a) {
-        for (std::size_t b = a + 1; b <= n; ++b) take(a, b);
-      }
+      pair_order::for_each_pair(3, n, take);
       break;
     case PairOrder::kListed:
       for (const NodePair& pair : layer.listed) {
@@ -107,7 +108,8 @@ constexpr Numbering number_pairs(const Layer& layer) {
       }
       break;
   }
-  require(numbering.count + layer.without_variable.size() == n * (n - 1) / 2,
+  require(numbering.count + layer.without_variable.size() ==
+              pair_order::pair_count(n),
           "the pair order covers every pair of the layer once");
   return numbering;
 }

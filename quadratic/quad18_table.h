@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 
+#include "common/pair_order.h"
+
 namespace evaluators::quad18 {
 
 inline constexpr std::size_t kInputCount = 50;
@@ -67,12 +69,13 @@ inline constexpr std::array<double, kInputCount> kLinear{{
 }};
 
 // c_ij multiplies x_i*x_j, i < j, in the pair order (1,2), (1,3), ...,
-// (1,50), (2,3), ..., (49,50): c_ij is kPair[pair_index(i, j)].
+// (1,50), (2,3), ..., (49,50): c_ij is kPair[pair_index(i, j)], its
+// lexicographic number less one.
 constexpr std::size_t pair_index(std::size_t i, std::size_t j) {
-  return (i - 1) * kInputCount - i * (i - 1) / 2 + (j - i) - 1;
+  return pair_order::lexicographic_number(kInputCount, i, j) - 1;
 }
 
-inline constexpr std::array<double, kInputCount * (kInputCount - 1) / 2> kPair{{
+inline constexpr std::array<double, pair_order::pair_count(kInputCount)> kPair{{
     152.915432055,  // c_1,2
     0x1.0cad65f67ef7ep+6,  // c_1,3 = 67.16933427000001, one unit above the nearest to 67.16933427
     108.430498925,  // c_1,4

@@ -2,13 +2,14 @@
 // of their 190 pairs, and the layout polynomial expanded from them.
 #pragma once
 
+#include "common/pair_order.h"
 #include "quadratic/expanded_quadratic.h"
 #include "quadratic/layout_form.h"
 
 namespace evaluators::quad25 {
 
 constexpr std::size_t kItemCount = 20;
-constexpr std::size_t kInputCount = layout::pair_count(kItemCount);
+constexpr std::size_t kInputCount = pair_order::pair_count(kItemCount);
 
 // clang-format off
 constexpr layout::Instance<kItemCount> kInstance{

@@ -21,8 +21,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/input_vector.h"
 #include "common/straight_line.h"
-#include "harness/harness.h"
 
 namespace evaluators::nested_terms {
 

@@ -1,17 +1,22 @@
 // The expanded form the quadratic expansions share: its linear terms by
-// input, its single-precision conversion and its evaluation. Then the
-// two-layer crossing count form on small instances: the pair orders, the
-// two-node graphs whose polynomials can be written by hand, and random graphs
-// with twin nodes in both pair orders, where the expansion is compared with
-// the sum over pair combinations and with crossings counted from the drawing.
+// input, its single-precision conversion, the bound of whole numbers that
+// conversion holds exactly, and its evaluation. Then the shared lexicographic
+// pair order, and the two-layer crossing count form on small instances: the
+// pair orders, the two-node graphs whose polynomials can be written by hand,
+// and random graphs with twin nodes in both pair orders, where the expansion
+// is compared with the sum over pair combinations and with crossings counted
+// from the drawing.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/exact_integer.h"
+#include "common/pair_order.h"
 #include "quadratic/crossing_form.h"
 #include "quadratic/expanded_quadratic.h"
 #include "quadratic/pair_numbering.h"
@@ -62,6 +67,32 @@ TEST(ExpandedQuadratic, SinglePrecisionKeepsTheTermsInTheirOrder) {
   EXPECT_EQ(single.products[1].coefficient, -16777216.0f);
 }
 
+// Every whole number of magnitude up to the bound converts to single
+// precision and back unchanged, and the next one out does not; the check
+// keeps to the bound even where a larger number happens to be exact.
+TEST(ExactInteger, BoundIsWhereSinglePrecisionStopsHoldingEveryWholeNumber) {
+  constexpr std::int64_t kLimit = evaluators::exact_integer::kSingleLimit;
+  EXPECT_EQ(kLimit, 16777216);
+  std::int64_t inexact = 0;
+  for (std::int64_t v = -kLimit; v <= kLimit; ++v) {
+    if (std::int64_t(float(v)) != v) ++inexact;
+  }
+  EXPECT_EQ(inexact, 0);
+  EXPECT_NE(std::int64_t(float(kLimit + 1)), kLimit + 1);
+  EXPECT_NE(std::int64_t(float(-kLimit - 1)), -kLimit - 1);
+  struct Row {
+    std::int64_t value;
+    bool holds;
+  };
+  const Row rows[] = {{0, true},          {-1, true},        {16777215, true},
+                      {16777216, true},   {-16777216, true}, {16777217, false},
+                      {-16777217, false}, {16777218, false}};
+  for (const Row& row : rows) {
+    EXPECT_EQ(evaluators::exact_integer::single_holds(row.value), row.holds)
+        << row.value;
+  }
+}
+
 TEST(ExpandedQuadratic, EvaluationAddsConstantLinearThenProductTerms) {
   // 2^24 + x1 + x2 + x1*x2: from 2^24 on single precision holds only even
   // numbers, so each sum is rounded and the value shows the order of the
@@ -78,6 +109,45 @@ TEST(ExpandedQuadratic, EvaluationAddsConstantLinearThenProductTerms) {
       .constant = 0, .linear = {{{1, 1}, {2, 1}}}, .products = {{{1, 2, -2}}}};
   EXPECT_TRUE(std::signbit(value(no_constant, {-0.0f, -0.0f})));
   EXPECT_EQ(value(no_constant, {-0.0f, -0.0f}), 0.0f);
+}
+
+// Walking the pairs (a, b), a < b, row by row counts them 1, 2, 3, ...: the
+// shared order visits them in that sequence, numbers each with its count,
+// and counts them all.
+TEST(PairOrder, NumbersCountThePairsRowByRow) {
+  namespace pair_order = evaluators::pair_order;
+  for (const std::size_t n : {2u, 3u, 4u, 7u, 32u, 50u}) {
+    std::vector<NodePair> walked;
+    for (std::size_t a = 1; a <= n; ++a) {
+      for (std::size_t b = a + 1; b <= n; ++b) {
+        walked.push_back({a, b});
+        ASSERT_EQ(pair_order::lexicographic_number(n, a, b), walked.size())
+            << "n=" << n << " pair (" << a << "," << b << ")";
+      }
+    }
+    EXPECT_EQ(pair_order::pair_count(n), walked.size()) << "n=" << n;
+    std::vector<NodePair> visited;
+    pair_order::for_each_pair(1, n, [&](std::size_t a, std::size_t b) {
+      visited.push_back({a, b});
+    });
+    ASSERT_EQ(visited.size(), walked.size()) << "n=" << n;
+    for (std::size_t k = 0; k < walked.size(); ++k) {
+      EXPECT_EQ(visited[k].first, walked[k].first) << "n=" << n << " k=" << k;
+      EXPECT_EQ(visited[k].second, walked[k].second) << "n=" << n << " k=" << k;
+    }
+  }
+  // From a later first node: the pairs of the nodes 3..5 only.
+  std::vector<NodePair> tail;
+  pair_order::for_each_pair(3, 5, [&](std::size_t a, std::size_t b) {
+    tail.push_back({a, b});
+  });
+  ASSERT_EQ(tail.size(), 3u);
+  EXPECT_EQ(tail[0].first, 3u);
+  EXPECT_EQ(tail[0].second, 4u);
+  EXPECT_EQ(tail[1].first, 3u);
+  EXPECT_EQ(tail[1].second, 5u);
+  EXPECT_EQ(tail[2].first, 4u);
+  EXPECT_EQ(tail[2].second, 5u);
 }
 
 // Positions in the full pair orders of n nodes, as the orders are defined.

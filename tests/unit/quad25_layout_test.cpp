@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "quadratic/layout_form.h"
+#include "common/pair_order.h"
 #include "quadratic/quad25_instance.h"
 #include "tests/support/program_run.h"
 
@@ -31,7 +31,7 @@ int weight(std::size_t p, std::size_t q) {
                : kInstance.weight[q - 1][p - 1];
 }
 std::size_t input(std::size_t a, std::size_t b) {
-  return evaluators::layout::pair_input(kItemCount, a, b);
+  return evaluators::pair_order::lexicographic_number(kItemCount, a, b);
 }
 
 // The linear coefficients, x1's first; 0 for an input without a term.

@@ -15,11 +15,13 @@
 #include <utility>
 #include <vector>
 
+#include "common/pair_order.h"
 #include "tools/tablegen/decimal.h"
 #include "tools/tablegen/tablegen.h"
 
 namespace {
 
+namespace pair_order = evaluators::pair_order;
 using tablegen::Decimal;
 
 constexpr int kInputs = 50;
@@ -99,18 +101,22 @@ struct Tables {
   // (1,3), ..., (1,50), (2,3), ..., (49,50); c_ij at the same place.
   std::vector<std::pair<int, int>> pairs;
   std::vector<Coefficient> pair;
-  // The place of c_ij.
-  std::array<std::array<std::size_t, kInputs + 1>, kInputs + 1> place{};
 };
+
+// The place of c_ij in the table, from 0: the pair's lexicographic number
+// less one, as the generated pair_index() reads it.
+std::size_t place(int i, int j) {
+  return pair_order::lexicographic_number(std::size_t(kInputs), std::size_t(i),
+                                          std::size_t(j)) -
+         1;
+}
 
 Tables generate_tables() {
   Tables t;
-  for (int i = 1; i <= kInputs; ++i) {
-    for (int j = i + 1; j <= kInputs; ++j) {
-      t.place[std::size_t(i)][std::size_t(j)] = t.pairs.size();
-      t.pairs.emplace_back(i, j);
-    }
-  }
+  pair_order::for_each_pair(1, std::size_t(kInputs),
+                            [&](std::size_t i, std::size_t j) {
+                              t.pairs.emplace_back(int(i), int(j));
+                            });
   const std::size_t pair_count = t.pairs.size();
   t.pair.resize(pair_count);
   std::array<bool, kInputs> linear_given{};
@@ -126,14 +132,14 @@ Tables generate_tables() {
       t.linear[std::size_t(g.i - 1)] = c;
       linear_given[std::size_t(g.i - 1)] = true;
     } else {
-      t.pair[t.place[std::size_t(g.i)][std::size_t(g.j)]] = c;
-      pair_given[t.place[std::size_t(g.i)][std::size_t(g.j)]] = 1;
+      t.pair[place(g.i, g.j)] = c;
+      pair_given[place(g.i, g.j)] = 1;
     }
   }
   const Decimal linear_low = t.linear[34].decimal;  // b_35
   const Decimal linear_high = t.linear[7].decimal;  // b_8
-  const Decimal pair_low = t.pair[t.place[41][43]].decimal;
-  const Decimal pair_high = t.pair[t.place[3][41]].decimal;
+  const Decimal pair_low = t.pair[place(41, 43)].decimal;
+  const Decimal pair_high = t.pair[place(3, 41)].decimal;
 
   tablegen::Random random(kSeed);
 
@@ -203,6 +209,7 @@ std::string make_quad18_table() {
          "#pragma once\n\n"
          "#include <array>\n"
          "#include <cstddef>\n\n"
+         "#include \"common/pair_order.h\"\n\n"
          "namespace evaluators::quad18 {\n\n"
          "inline constexpr std::size_t kInputCount = "
       << kInputs
@@ -217,12 +224,14 @@ std::string make_quad18_table() {
   out << "}};\n\n"
          "// c_ij multiplies x_i*x_j, i < j, in the pair order "
          "(1,2), (1,3), ...,\n"
-         "// (1,50), (2,3), ..., (49,50): c_ij is kPair[pair_index(i, j)].\n"
+         "// (1,50), (2,3), ..., (49,50): c_ij is kPair[pair_index(i, j)], "
+         "its\n"
+         "// lexicographic number less one.\n"
          "constexpr std::size_t pair_index(std::size_t i, std::size_t j) {\n"
-         "  return (i - 1) * kInputCount - i * (i - 1) / 2 + (j - i) - 1;\n"
+         "  return pair_order::lexicographic_number(kInputCount, i, j) - 1;\n"
          "}\n\n"
          "inline constexpr std::array<double, "
-         "kInputCount * (kInputCount - 1) / 2> kPair{{\n";
+         "pair_order::pair_count(kInputCount)> kPair{{\n";
   for (std::size_t k = 0; k < t.pairs.size(); ++k) {
     char name[16];
     std::snprintf(name, sizeof name, "c_%d,%d", t.pairs[k].first,

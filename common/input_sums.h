@@ -1,14 +1,15 @@
-// Sums of inputs shared by the linear evaluators that add a range or a list
-// of inputs before one multiplication. Every sum starts from its first term,
-// so a sum of negative zeros stays a negative zero.
+// Sums of inputs added before one multiplication: a range of inputs in
+// single precision, and a range or a list of widened inputs in double
+// precision. Every sum starts from its first term, so a sum of negative zeros
+// stays a negative zero.
 #pragma once
 
 #include <cstddef>
 #include <span>
 
-#include "harness/harness.h"
+#include "common/input_vector.h"
 
-namespace evaluators {
+namespace evaluators::input_sums {
 
 // x_first + ... + x_last, formed in single precision.
 inline float single_range_sum(const InputVector& x, std::size_t first,
@@ -35,4 +36,4 @@ inline double widened_list_sum(const InputVector& x,
   return sum;
 }
 
-}  // namespace evaluators
+}  // namespace evaluators::input_sums
