@@ -410,7 +410,7 @@ TEST(CrossingFormRandomGraphs, ExpansionMatchesPairCombinationsAndDrawings) {
               expected += w * (xi + yi - 2 * xi * yi);
             }
       const float r = expanded_quadratic::evaluate(
-          dense.constant, linear, products,
+          float(dense.constant), linear, products,
           evaluators::InputVector(x.data(), x.size()));
       ASSERT_EQ(r, float(expected)) << "trial " << trial;
     }
@@ -421,7 +421,7 @@ TEST(CrossingFormRandomGraphs, ExpansionMatchesPairCombinationsAndDrawings) {
       const auto order2 = crossing_test::random_order(g.n2, random);
       auto x = crossing_test::encode(dense.inputs, input_of, order1, order2);
       const float r = expanded_quadratic::evaluate(
-          dense.constant, linear, products,
+          float(dense.constant), linear, products,
           evaluators::InputVector(x.data(), x.size()));
       ASSERT_EQ(r,
                 float(crossing_test::direct_crossings(g.edges, order1, order2)))
