@@ -125,7 +125,9 @@ constexpr Form<Outers, Terms> build(
     }
     return Exceptions + (y - second_half_first_input);
   };
-  // The terms in link order, each with the place of its outer input.
+  // The terms in link order, each with the place of its outer input; then
+  // each outer input's terms, in that order, after those of the ones before.
+  std::array<Term, Terms> in_link_order{};
   std::array<std::size_t, Terms> outer_place{};
   std::size_t t = 0;
   for (const Link& link : links) {
@@ -133,7 +135,10 @@ constexpr Form<Outers, Terms> build(
       for (std::size_t q = 1; q <= kGroupSize; ++q) {
         const std::size_t a = input_of(link.first_group, p);
         const std::size_t b = input_of(link.second_group, q);
-        outer_place[t] = place_of(outer_input(first_half_outers, a, b));
+        const std::size_t y = outer_input(first_half_outers, a, b);
+        in_link_order[t] =
+            Term{y == a ? b : a, float(link.weight * position_weight(p, q))};
+        outer_place[t] = place_of(y);
         ++form.outers[outer_place[t]].term_count;
         ++t;
       }
@@ -145,19 +150,10 @@ constexpr Form<Outers, Terms> build(
     first_term += outer.term_count;
   }
   std::array<std::size_t, Outers> placed{};
-  t = 0;
-  for (const Link& link : links) {
-    for (std::size_t p = 1; p <= kGroupSize; ++p) {
-      for (std::size_t q = 1; q <= kGroupSize; ++q) {
-        const std::size_t a = input_of(link.first_group, p);
-        const std::size_t b = input_of(link.second_group, q);
-        const Outer& outer = form.outers[outer_place[t]];
-        form.terms[outer.first_term + placed[outer_place[t]]++] =
-            Term{outer.input == a ? b : a,
-                 float(link.weight * position_weight(p, q))};
-        ++t;
-      }
-    }
+  for (t = 0; t < Terms; ++t) {
+    const std::size_t place = outer_place[t];
+    form.terms[form.outers[place].first_term + placed[place]++] =
+        in_link_order[t];
   }
   return form;
 }
